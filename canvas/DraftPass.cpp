@@ -1,0 +1,47 @@
+#include "canvas/DraftPass.h"
+
+#include "canvas/DraftContext.h"
+#include "platform/Dialogs.h"
+
+#include <cmath>
+
+const char* const MeasurementErrorText =
+    "There are measurements with major errors. Please load a standard size closest to your "
+    "measurements and change the measurements one at a time to arrive at your measurements.";
+
+void StartBoundsPass(DeviceContext* dc, int unitsPerInch, int printerMode)
+{
+    Draft.CanvasDC = dc;
+    Draft.UnitsPerInch = unitsPerInch;
+    Draft.PrinterMode = printerMode;
+    Draft.BoundsMinX = Draft.BoundsMinY = Draft.BoundsMaxX = Draft.BoundsMaxY = 0;
+    Draft.PassFaulty = 0;
+    Draft.BoundsPass = 1;
+}
+
+void CentreInClient(int width, int height)
+{
+    if (static_cast<float>(width) > Draft.BoundsMaxX - Draft.BoundsMinX)
+        Draft.ViewOffsetX = static_cast<int>(
+            std::trunc((static_cast<double>(width) + Draft.BoundsMinX - Draft.BoundsMaxX) * 0.5));
+    if (static_cast<float>(height) > Draft.BoundsMaxY - Draft.BoundsMinY)
+        Draft.ViewOffsetY = static_cast<int>(
+            std::trunc((static_cast<double>(height) + Draft.BoundsMinY - Draft.BoundsMaxY) * 0.5));
+}
+
+void StartDrawingPass()
+{
+    if (Draft.CaptureMode)
+        EmptyPointList();
+    Draft.BoundsPass = 0;
+}
+
+bool ReportFaultyPass()
+{
+    if (!Draft.PassFaulty)
+        return false;
+    Draft.PassFaulty = 0;
+    MessageBeep();
+    MessageBox(nullptr, MeasurementErrorText, "Measurement error", MsgButtons::Ok, MsgIcon::Stop);
+    return true;
+}

@@ -1,0 +1,47 @@
+// A DeviceContext drawing with a QPainter, so one class serves a widget, an
+// image, an SVG file and a printer. Device units map to painter pixels by a
+// factor; the printer's mapping counts hundredths of an inch with y upward
+// from the bottom of the printable area.
+#pragma once
+
+#include "platform/DeviceContext.h"
+
+#include <QPainter>
+#include <QPointF>
+
+struct DeviceMapping {
+    double pixelsPerUnit = 1.0;
+    bool yUp = false;
+    int pageHeight = 0;  // device units; the top of the page when y is up
+
+    static DeviceMapping Pixels() { return {}; }
+    // Hundredths of an inch, y upward, on a device of `dotsPerInch`.
+    static DeviceMapping LowEnglish(double dotsPerInch, int pageHeightUnits)
+    {
+        return {dotsPerInch / 100.0, true, pageHeightUnits};
+    }
+};
+
+class QtDeviceContext : public DeviceContext {
+public:
+    explicit QtDeviceContext(QPainter& painter, DeviceMapping mapping = DeviceMapping::Pixels());
+
+    void SelectPen(const Pen& pen) override;
+    void SelectFont(const Font& font) override;
+    void SelectSystemFont() override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void FillRect(int left, int top, int right, int bottom, Rgb colour) override;
+    void SetClipRect(int left, int top, int right, int bottom) override;
+    void ClearClip() override;
+
+private:
+    QPointF Map(int x, int y) const;
+    QRectF MapRect(int left, int top, int right, int bottom) const;
+
+    QPainter& painter_;
+    DeviceMapping mapping_;
+    QPointF pen_;
+    QFont systemFont_;
+};

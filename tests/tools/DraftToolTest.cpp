@@ -1,0 +1,173 @@
+#include "measure/MeasurementFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string errors;
+};
+
+std::string Temp(const std::string& name) { return std::string(::testing::TempDir()) + "/" + name; }
+
+ToolRun RunDrafter(const std::string& arguments)
+{
+    const std::string errors = Temp("stderr.txt");
+    const std::string command =
+        std::string(QUILLMARK_DRAFT_EXE) + " " + arguments + " 2>" + errors + " >/dev/null";
+    const int raw = std::system(command.c_str());
+    ToolRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.errors = text.str();
+    return run;
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Waists of 14 and 12 inches, everything else unmeasured.
+std::string WaistsFile(float back, float front)
+{
+    MeasurementRecord r{};
+    r.BackWaist = back;
+    r.FrontWaist = front;
+    r.ShortsLength = 16;
+    const std::string path = Temp("waists.mes");
+    std::ofstream(path, std::ios::binary) << FormatMeasurementFile(r);
+    return path;
+}
+
+const std::string Waistband = "--routine DraftWaistband --args 1.5 ";
+
+}  // namespace
+
+TEST(DraftTool, SvgIsTrueSizeWithTheRectangleAtOneInch)
+{
+    const std::string out = Temp("band.svg");
+    std::remove(out.c_str());
+    const ToolRun run = RunDrafter("--measurements " + WaistsFile(14, 12) + " " + Waistband + "--out " + out);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const QString svg = QString::fromStdString(ReadAll(out));
+    // 100 units to the inch: the page is the 4.75 by 30 inch box (plus a
+    // sliver for the pen), the lines run at 1 and 4.75 by 1 and 30 inches.
+    const auto size = QRegularExpression(R"(width="([\d.]+)mm" height="([\d.]+)mm")").match(svg);
+    ASSERT_TRUE(size.hasMatch()) << svg.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble() / 25.4, 4.77, 0.01);
+    EXPECT_NEAR(size.captured(2).toDouble() / 25.4, 30.02, 0.01);
+    std::vector<std::pair<double, double>> points;
+    auto it = QRegularExpression(R"(points="([^"]*)\")").globalMatch(svg);
+    while (it.hasNext())
+        for (const QString& pair : it.next().captured(1).split(' ', Qt::SkipEmptyParts)) {
+            const QStringList xy = pair.split(',');
+            points.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+        }
+    const std::vector<std::pair<double, double>> corners = {
+        {100, 100}, {475, 100}, {475, 100}, {475, 3000}, {475, 3000}, {100, 3000}, {100, 3000}, {100, 100}};
+    EXPECT_EQ(points, corners) << svg.toStdString();
+}
+
+TEST(DraftTool, PngHasAPixelForEachHundredthOfAnInch)
+{
+    const std::string out = Temp("band.png");
+    const ToolRun run = RunDrafter("--measurements " + WaistsFile(14, 12) + " " + Waistband + "--out " + out);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    QImage image(QString::fromStdString(out));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 477);
+    EXPECT_EQ(image.height(), 3002);
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    EXPECT_TRUE(dark(300, 100));   // top edge
+    EXPECT_TRUE(dark(300, 3000));  // bottom edge
+    EXPECT_TRUE(dark(100, 1500));  // left edge
+    EXPECT_TRUE(dark(475, 1500));  // right edge
+    EXPECT_FALSE(dark(300, 1500)); // inside
+    EXPECT_FALSE(dark(50, 50));    // outside
+    EXPECT_FALSE(dark(300, 103));
+}
+
+TEST(DraftTool, DataAndPointFiles)
+{
+    const std::string dat = Temp("band.dat"), pts = Temp("band.pts");
+    const std::string m = "--measurements " + WaistsFile(14, 12) + " " + Waistband;
+    ASSERT_EQ(RunDrafter(m + "--out " + dat).status, 0);
+    ASSERT_EQ(RunDrafter(m + "--out " + pts).status, 0);
+    EXPECT_EQ(ReadAll(dat),
+              "1.000000\r\n-1.000000\r\n4.750000\r\n-1.000000\r\n"
+              "4.750000\r\n-1.000000\r\n4.750000\r\n-30.000000\r\n"
+              "4.750000\r\n-30.000000\r\n1.000000\r\n-30.000000\r\n"
+              "1.000000\r\n-30.000000\r\n1.000000\r\n-1.000000\r\n");
+    EXPECT_EQ(ReadAll(pts),
+              "-999.000000 -999.000000\n1.000000 1.000000\n4.750000 1.000000\n"
+              "4.750000 30.000000\n1.000000 30.000000\n1.000000 1.000000\n");
+}
+
+TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
+{
+    const std::string m = "--measurements " + WaistsFile(14, 12) + " ";
+    const std::string out = " --out " + Temp("x.svg");
+    const std::string notMeasurements = Temp("garbage.mes");
+    std::ofstream(notMeasurements) << "hello\n";
+    struct Case {
+        std::string arguments, says;
+    } cases[] = {
+        {"", "required"},
+        {"--bogus", "unknown option"},
+        {m + "--routine NoSuchRoutine" + out, "unknown routine"},
+        {m + Waistband + "--out " + Temp("x.txt"), ".svg, .png"},
+        {m + "--routine DraftWaistband --args 1.5,2" + out, "takes 1 argument"},
+        {m + "--routine DraftWaistband --args wide" + out, "not a number"},
+        {m + Waistband + "--set NoSuchVariable=1" + out, "cannot set"},
+        {m + Waistband + "--set CurrentStyleIndex=x" + out, "cannot set"},
+        {m + Waistband + "--scale 0" + out, "--scale"},
+        {m + Waistband + "--seam-allowance -1" + out, "--seam-allowance"},
+        {"--measurements " + Temp("none.mes") + " " + Waistband + out, "could not be opened"},
+        {"--measurements " + notMeasurements + " " + Waistband + out, "not a Quillmark"},
+        {m + Waistband + "--out", "needs a value"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunDrafter(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.arguments << "\n" << run.errors;
+    }
+    EXPECT_EQ(RunDrafter("--list").status, 0);
+}
+
+TEST(DraftTool, ImpossibleMeasurementsAreReportedNotDrawn)
+{
+    // 1e30 fits a float but not a device; 1e300 is infinite as a float.
+    for (const std::string value : {"1e30", "-1e30", "1e300"}) {
+        const std::string path = Temp("bad.mes");
+        std::string text = ReadAll(WaistsFile(14, 12));
+        const std::string line = "Back waist\r\n14.000000";
+        text.replace(text.find(line), line.size(), "Back waist\r\n" + value);
+        std::ofstream(path, std::ios::binary) << text;
+        const std::string out = Temp("bad.svg");
+        std::remove(out.c_str());
+        const ToolRun run = RunDrafter("--measurements " + path + " " + Waistband + "--out " + out);
+        EXPECT_EQ(run.status, 1) << value;
+        EXPECT_NE(run.errors.find("There are measurements with major errors."), std::string::npos)
+            << run.errors;
+        EXPECT_FALSE(std::ifstream(out).good()) << "no picture of a broken piece";
+    }
+}
