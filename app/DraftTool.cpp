@@ -7,7 +7,7 @@
 #include "canvas/DraftPass.h"
 #include "draft/Routines.h"
 #include "draft/StyleState.h"
-#include "geometry/Geometry.h"
+#include "canvas/DraftHelpers.h"
 #include "measure/MeasurementFile.h"
 #include "platform/Files.h"
 #include "platform/TextSink.h"
@@ -204,7 +204,7 @@ int main(int argc, char** argv)
     const std::string title = o.measurements.substr(o.measurements.rfind('/') + 1);
     SetRecordName(title.c_str());
 
-    initgeometry();
+    InitDraftingGeometry();
     StderrSink status;
     Draft.StatusLine = &status;
     NullDC nothing;

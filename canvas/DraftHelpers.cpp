@@ -1,6 +1,7 @@
 #include "canvas/DraftHelpers.h"
 
 #include "canvas/DraftContext.h"
+#include "geometry/Geometry.h"
 #include "platform/Dialogs.h"
 
 #include <cmath>
@@ -22,6 +23,12 @@ void CanvasSelectPen(const Pen& pen)
 {
     if (!Draft.BoundsPass && Draft.CanvasDC)
         Draft.CanvasDC->SelectPen(pen);
+}
+
+void InitDraftingGeometry()
+{
+    initgeometry();
+    Geometry.GeometryBeep = MessageBeep;
 }
 
 void ShowMessage(const char* text)

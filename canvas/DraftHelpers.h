@@ -16,6 +16,10 @@ DraftingPens CreateDraftingPens(int scale);
 // selects nothing either.
 void CanvasSelectPen(const Pen& pen);
 
+// Starts the geometry library with the program's default beep as its
+// out-of-memory sound; called once at start-up.
+void InitDraftingGeometry();
+
 // Modal message box owned by the main window, titled "QUILLMARK".
 void ShowMessage(const char* text);
 void ShowMessage4(const char* a, const char* b, const char* c, const char* d);

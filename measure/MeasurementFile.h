@@ -27,6 +27,7 @@ std::string FormatMeasurementFile(const MeasurementRecord& record);
 class MeasurementLineReader {
 public:
     explicit MeasurementLineReader(std::string_view text) : text_(text) {}
+    explicit MeasurementLineReader(std::string&&) = delete;  // would dangle
     explicit MeasurementLineReader(std::FILE* file) : file_(file) {}
     // Reads the next piece into the buffer; false (buffer untouched) at the end.
     bool ReadLine();

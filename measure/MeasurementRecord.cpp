@@ -48,7 +48,7 @@ void SetRecordName(const char* name)
         extension = full.substr(dot);
     const std::size_t stem = RecordNameCapacity - extension.size();
     std::memcpy(out, full.data(), stem);
-    std::memcpy(out + stem, extension.data(), extension.size());
+    extension.copy(out + stem, extension.size());
     out[RecordNameCapacity] = '\0';
 }
 

@@ -24,6 +24,8 @@ MsgAnswer MessageBox(WindowHandle owner, const std::string& text, const std::str
     return Backend().ShowMessageBox(request);
 }
 
+MsgAnswer MessageBox(const MessageRequest& request) { return Backend().ShowMessageBox(request); }
+
 void MessageBeep() { Backend().Beep(); }
 
 FileDialogResult ShowFileDialog(const FileDialogRequest& request)

@@ -64,6 +64,8 @@ extern PlatformState Platform;
 
 MsgAnswer MessageBox(WindowHandle owner, const std::string& text, const std::string& title,
                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+// For what the short form cannot say (system-modal).
+MsgAnswer MessageBox(const MessageRequest& request);
 // The "default beep" that accompanies many drafting messages.
 void MessageBeep();
 FileDialogResult ShowFileDialog(const FileDialogRequest& request);

@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Record fields are packed and unaligned: they go into EXPECT_EQ by value
+// (unary +), since it binds its arguments to references.
+
 namespace {
 
 // A file body from 31 value lines, labels as written; `eol` between lines.
@@ -71,7 +74,7 @@ TEST(MeasurementFileFormat, RoundTripsEveryValueAtSixDecimals)
     ASSERT_EQ(ReadText(FormatMeasurementFile(written), read), MeasurementReadResult::Ok);
     for (const MeasurementFileField& f : MeasurementFileFields)
         EXPECT_EQ(GetSlot(read, f.slot), GetSlot(written, f.slot)) << f.label;
-    EXPECT_EQ(read.ReservedSlot12, 7.0f);  // not in the file, left alone
+    EXPECT_EQ(+read.ReservedSlot12, 7.0f);  // not in the file, left alone
 }
 
 TEST(MeasurementFileReader, ValueLinesReadAsDecimalNumbers)
@@ -103,8 +106,8 @@ TEST(MeasurementFileReader, ValueLinesReadAsDecimalNumbers)
         values[10] = c.line;  // "Front waist"
         MeasurementRecord r{};
         ASSERT_EQ(ReadText(FileWith(values), r), MeasurementReadResult::Ok) << c.line;
-        EXPECT_EQ(r.FrontWaist, c.value) << c.line;
-        EXPECT_EQ(r.BackFullLength, 1.0f) << c.line;
+        EXPECT_EQ(+r.FrontWaist, c.value) << c.line;
+        EXPECT_EQ(+r.BackFullLength, 1.0f) << c.line;
     }
 }
 
@@ -127,7 +130,7 @@ TEST(MeasurementFileReader, HeaderIsComparedWithoutCaseAndWithItsLineEnd)
         MeasurementRecord r{};
         r.Neck = 9.0f;
         EXPECT_EQ(ReadText(FileWith(values, c.eol, c.header), r), c.result) << c.header;
-        EXPECT_EQ(r.Neck, c.result == MeasurementReadResult::Ok ? 2.0f : 9.0f) << c.header;
+        EXPECT_EQ(+r.Neck, c.result == MeasurementReadResult::Ok ? 2.0f : 9.0f) << c.header;
     }
     MeasurementRecord r{};
     EXPECT_EQ(ReadText("Quillmark Adult - Measurements", r),  // no line end at all
@@ -141,10 +144,10 @@ TEST(MeasurementFileReader, AFileThatEndsEarlyRepeatsItsLastLine)
                              "\r\nFront full length\r\n17.5\r\nFront width across shoulders\r\n14.25";
     MeasurementRecord r{};
     ASSERT_EQ(ReadText(text, r), MeasurementReadResult::Ok);
-    EXPECT_EQ(r.FrontFullLength, 17.5f);
-    EXPECT_EQ(r.FrontWidthAcrossShoulders, 14.25f);
-    EXPECT_EQ(r.CenterFrontWaistLength, 14.25f);
-    EXPECT_EQ(r.ShortsLength, 14.25f);
+    EXPECT_EQ(+r.FrontFullLength, 17.5f);
+    EXPECT_EQ(+r.FrontWidthAcrossShoulders, 14.25f);
+    EXPECT_EQ(+r.CenterFrontWaistLength, 14.25f);
+    EXPECT_EQ(+r.ShortsLength, 14.25f);
 }
 
 TEST(MeasurementFileReader, LinesLongerThanTheBufferAreReadInPieces)
@@ -158,10 +161,11 @@ TEST(MeasurementFileReader, LinesLongerThanTheBufferAreReadInPieces)
     text.replace(text.find(label), label.size(), std::string(100, 'x') + "\r\n");
     MeasurementRecord r{};
     ASSERT_EQ(ReadText(text, r), MeasurementReadResult::Ok);
-    EXPECT_EQ(r.FrontFullLength, 0.0f);            // "xxx...": no number
-    EXPECT_EQ(r.FrontWidthAcrossShoulders, 0.0f);  // a label line
-    EXPECT_EQ(r.ShortsLength, 0.0f);               // from then on every value is a label
-    MeasurementLineReader reader(std::string(200, 'y'));
+    EXPECT_EQ(+r.FrontFullLength, 0.0f);            // "xxx...": no number
+    EXPECT_EQ(+r.FrontWidthAcrossShoulders, 0.0f);  // a label line
+    EXPECT_EQ(+r.ShortsLength, 0.0f);               // from then on every value is a label
+    const std::string longLine(200, 'y');
+    MeasurementLineReader reader(longLine);
     ASSERT_TRUE(reader.ReadLine());
     EXPECT_EQ(reader.Buffer().size(), 79u);
 }
@@ -174,7 +178,7 @@ TEST(MeasurementFileReader, FilesOnDisk)
     { std::ofstream(good, std::ios::binary) << FormatMeasurementFile(written); }
     MeasurementRecord r{};
     EXPECT_EQ(ReadMeasurementFile(good.c_str(), r), MeasurementReadResult::Ok);
-    EXPECT_EQ(r.Neck, 5.5f);
+    EXPECT_EQ(+r.Neck, 5.5f);
 
     r.Neck = 1.0f;
     const std::string binary = TemporaryPath("binary.mes");
@@ -192,7 +196,7 @@ TEST(MeasurementFileReader, FilesOnDisk)
     std::fclose(f);
     EXPECT_EQ(ReadMeasurementFile(sparse.c_str(), r), MeasurementReadResult::NotMeasurementFile);
     std::remove(sparse.c_str());
-    EXPECT_EQ(r.Neck, 1.0f);
+    EXPECT_EQ(+r.Neck, 1.0f);
 
     if (::geteuid() != 0) {  // root reads anything
         ::chmod(good.c_str(), 0);

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 
+// Record fields are packed and unaligned: they go into EXPECT_EQ by value
+// (unary +), since it binds its arguments to references.
+
 namespace {
 
 // Every field the predicates look at, set to a plausible value.
@@ -40,11 +43,11 @@ TEST(MeasurementRecord, SlotsFollowTheBlockLayout)
     }
     std::memcpy(&r, block, sizeof block);
     EXPECT_STREQ(r.RecordName, "Jane");
-    EXPECT_EQ(r.BackFullLength, 0.25f);
-    EXPECT_EQ(r.ReservedSlot12, 12.25f);
-    EXPECT_EQ(r.WidthAcrossShoulderBlades, 13.25f);
-    EXPECT_EQ(r.ReservedSlot28, 28.25f);
-    EXPECT_EQ(r.OutseamLength, 32.25f);
+    EXPECT_EQ(+r.BackFullLength, 0.25f);
+    EXPECT_EQ(+r.ReservedSlot12, 12.25f);
+    EXPECT_EQ(+r.WidthAcrossShoulderBlades, 13.25f);
+    EXPECT_EQ(+r.ReservedSlot28, 28.25f);
+    EXPECT_EQ(+r.OutseamLength, 32.25f);
 }
 
 TEST(MeasurementRecord, ClearingKeepsTheNameAndSlot12AndSetsShortsLength)
@@ -61,8 +64,8 @@ TEST(MeasurementRecord, ClearingKeepsTheNameAndSlot12AndSetsShortsLength)
 
 TEST(MeasurementRecord, StartsWithNothingMeasuredButShortsLength)
 {
-    EXPECT_EQ(Record().ShortsLength, 16.0f);
-    EXPECT_EQ(Record().FrontWaist, 0.0f);
+    EXPECT_EQ(+Record().ShortsLength, 16.0f);
+    EXPECT_EQ(+Record().FrontWaist, 0.0f);
     EXPECT_EQ(Measurements.MeasurementsUnsaved, 0);
     EXPECT_EQ(Measurements.MetricUnits, 0);
 }
@@ -157,6 +160,6 @@ TEST(RecordName, LongNamesAreCutAndNeverReachTheFloats)
         Record().BackFullLength = 12.5f;
         SetRecordName(c.name.c_str());
         EXPECT_EQ(std::string(Record().RecordName), c.expected);
-        EXPECT_EQ(Record().BackFullLength, 12.5f);
+        EXPECT_EQ(+Record().BackFullLength, 12.5f);
     }
 }

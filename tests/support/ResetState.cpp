@@ -2,13 +2,13 @@
 
 #include "canvas/DraftContext.h"
 #include "draft/StyleState.h"
-#include "geometry/Geometry.h"
+#include "canvas/DraftHelpers.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
 
 void ResetProcessState()
 {
-    initgeometry();
+    InitDraftingGeometry();
     Draft.Reset();
     Captured.Reset();
     Measurements.Reset();
