@@ -1,4 +1,5 @@
 #include "measure/MeasurementFile.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ std::string FileWith(const std::string (&values)[31], const std::string& eol = "
 
 std::string TemporaryPath(const char* name)
 {
-    return std::string(::testing::TempDir()) + "/" + name;
+    return TestTempPath(name);
 }
 
 MeasurementReadResult ReadText(const std::string& text, MeasurementRecord& record)

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-std::string Temp(const std::string& name) { return std::string(::testing::TempDir()) + "/" + name; }
+std::string Temp(const std::string& name) { return TestTempPath(name); }
 
 std::string ReadAll(const std::string& path)
 {
@@ -68,7 +69,7 @@ TEST(ReplacingFile, FailsCleanlyWhereNothingCanBeWritten)
     EXPECT_FALSE(WriteFileReplacing(dir, "data"));
     EXPECT_FALSE(IsRegularFile(dir));
     EXPECT_TRUE(FileExists(dir));
-    EXPECT_EQ(CountStartingWith(::testing::TempDir(), "occupied"), 1);
+    EXPECT_EQ(CountStartingWith(::testing::TempDir(), dir.substr(dir.rfind('/') + 1)), 1);
 }
 
 TEST(ReplacingFile, ADiskFullSaveLeavesTheOldFile)

@@ -1,4 +1,5 @@
 #include "measure/MeasurementFile.h"
+#include "support/TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct ToolRun {
     std::string errors;
 };
 
-std::string Temp(const std::string& name) { return std::string(::testing::TempDir()) + "/" + name; }
+std::string Temp(const std::string& name) { return TestTempPath(name); }
 
 ToolRun RunDrafter(const std::string& arguments)
 {
