@@ -9,9 +9,21 @@
 
 ReplacingFile::~ReplacingFile() { Discard(); }
 
-bool ReplacingFile::Open(const std::string& target)
+// Saving through a symbolic link replaces the file it points to, not the link.
+static std::string ResolvedTarget(const std::string& target)
+{
+    char* real = ::realpath(target.c_str(), nullptr);
+    if (!real)
+        return target;
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
+bool ReplacingFile::Open(const std::string& requested)
 {
     Discard();
+    const std::string target = ResolvedTarget(requested);
     target_ = target;
     std::vector<char> name(target.begin(), target.end());
     const std::string suffix = ".XXXXXX";

@@ -60,6 +60,19 @@ TEST(ReplacingFile, ReplacesTheTargetOnlyWhenCommitted)
     EXPECT_EQ(CountStartingWith(dir, "person.mes"), 1);
 }
 
+TEST(ReplacingFile, WritesThroughASymbolicLink)
+{
+    const std::string real = Temp("real.mes"), link = Temp("link.mes");
+    std::ofstream(real) << "old";
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(WriteFileReplacing(link, "new"));
+    struct stat info {};
+    ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(ReadAll(real), "new");
+}
+
 TEST(ReplacingFile, FailsCleanlyWhereNothingCanBeWritten)
 {
     EXPECT_FALSE(WriteFileReplacing(Temp("no-such-dir/x.mes"), "data"));
