@@ -9,6 +9,7 @@
 #include "draft/StyleState.h"
 #include "canvas/DraftHelpers.h"
 #include "measure/MeasurementFile.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/Files.h"
 #include "platform/TextSink.h"
 
@@ -31,13 +32,14 @@ const char* const Usage =
     "usage: quillmark-draft --measurements FILE --routine NAME [--args A,B,...]\n"
     "                       [--set NAME=VALUE]... [--seam-allowance INCHES] [--scale N]\n"
     "                       [--preview] --out FILE.svg|.png|.dat|.pts\n"
+    "                       (or --out FILE.pdf [--paper letter|a4])\n"
     "       quillmark-draft --list\n";
 
 struct Options {
     std::string measurements, routine, out, args;
     std::vector<std::string> sets;
     bool argsGiven = false, preview = false, list = false;
-    std::string seamAllowance, scale;
+    std::string seamAllowance, scale, paper;
 };
 
 int Fail(const std::string& message)
@@ -78,6 +80,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error)
         else if (arg == "--args") { if (!value(o.args)) return false; o.argsGiven = true; }
         else if (arg == "--seam-allowance") { if (!value(o.seamAllowance)) return false; }
         else if (arg == "--scale") { if (!value(o.scale)) return false; }
+        else if (arg == "--paper") { if (!value(o.paper)) return false; }
         else if (arg == "--set") {
             std::string s;
             if (!value(s)) return false;
@@ -177,7 +180,15 @@ int main(int argc, char** argv)
         return Fail(error);
     OutputKind kind;
     if (!OutputKindOf(o.out, kind))
-        return Fail("the output must end in .svg, .png, .dat or .pts: " + o.out);
+        return Fail("the output must end in .svg, .png, .dat, .pts or .pdf: " + o.out);
+    std::string paper;
+    if (!o.paper.empty()) {
+        paper = PaperName(o.paper);
+        if (kind != OutputKind::Pdf || (paper != "Letter" && paper != "A4"))
+            return Fail("--paper must be letter or a4, and goes with a .pdf output");
+    }
+    if (kind == OutputKind::Pdf && o.preview)
+        return Fail("a .pdf is printed pages; --preview does not go with it");
     for (const std::string& s : o.sets) {
         const auto eq = s.find('=');
         if (eq == std::string::npos || !SetDraftingVariable(s.substr(0, eq), s.substr(eq + 1)))
@@ -248,6 +259,11 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
+        if (kind == OutputKind::Pdf) {
+            if (!PrintPdf(o.out, paper, [&] { drawn = routine->run(args, scale); }))
+                return ExitUsage;
+            return drawn ? ExitDrawn : ExitNotDrawn;
+        }
         const bool ok = WritePicture(kind, o.out, width, height, unitsPerPhysicalInch, printer == 1,
                                      [&](DeviceContext& dc) {
                                          Draft.CanvasDC = &dc;

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/qt/QtDeviceContext.h"
+#include "platform/qt/QtPrinter.h"
 
 #include <QByteArray>
 #include <QBuffer>
@@ -21,6 +22,7 @@ bool OutputKindOf(const std::string& path, OutputKind& kind)
     else if (extension == "png") kind = OutputKind::Png;
     else if (extension == "dat") kind = OutputKind::Dat;
     else if (extension == "pts") kind = OutputKind::Pts;
+    else if (extension == "pdf") kind = OutputKind::Pdf;
     else return false;
     return true;
 }
@@ -78,4 +80,15 @@ bool WritePicture(OutputKind kind, const std::string& path, int width, int heigh
         return false;
     }
     return true;
+}
+
+bool PrintPdf(const std::string& path, const std::string& paper, const PieceDrawing& draw)
+{
+    QtPrinterBackend pdf;
+    Printing.Backend = &pdf;
+    Printing.Setup = PdfSetup(paper, path);
+    Printing.UserAbort = 0;
+    const bool printed = PrintTiled(nullptr, draw) == 1;
+    Printing.Backend = nullptr;
+    return printed;
 }

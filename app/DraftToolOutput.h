@@ -2,11 +2,12 @@
 #pragma once
 
 #include "platform/DeviceContext.h"
+#include "views/PrintTiled.h"
 
 #include <functional>
 #include <string>
 
-enum class OutputKind { Svg, Png, Dat, Pts };
+enum class OutputKind { Svg, Png, Dat, Pts, Pdf };
 
 // The kind named by a file's extension; false for an unknown one.
 bool OutputKindOf(const std::string& path, OutputKind& kind);
@@ -18,3 +19,8 @@ bool OutputKindOf(const std::string& path, OutputKind& kind);
 bool WritePicture(OutputKind kind, const std::string& path, int width, int height,
                   int unitsPerInch, bool yUp, const std::function<bool(DeviceContext&)>& draw,
                   std::string& error);
+
+// Prints the piece through the page loop into the PDF file `path` on `paper`
+// ("Letter", "A4"; empty: the locale's). False when it could not be written
+// (the reason is on stderr).
+bool PrintPdf(const std::string& path, const std::string& paper, const PieceDrawing& draw);

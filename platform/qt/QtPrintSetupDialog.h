@@ -1,0 +1,35 @@
+// The print-setup dialog: which printer (every printer of the system, or a
+// PDF file), the paper, the orientation, and the margins of PDF pages.
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QRadioButton;
+
+class PrintSetupDialog : public QDialog {
+public:
+    // Starts from `setup`; a printer that is gone falls back to the PDF file.
+    PrintSetupDialog(const PrinterSetup& setup, QWidget* parent = nullptr);
+    // The choice shown in the dialog.
+    PrinterSetup Result() const;
+
+    QComboBox* PrinterBox() const { return printer_; }
+    QComboBox* PaperBox() const { return paper_; }
+    QRadioButton* LandscapeButton() const { return landscape_; }
+    QDoubleSpinBox* MarginBox() const { return margin_; }
+
+private:
+    void FillPapers(const std::string& wanted);
+    bool PdfChosen() const;
+
+    QComboBox* printer_;
+    QComboBox* paper_;
+    QRadioButton* portrait_;
+    QRadioButton* landscape_;
+    QDoubleSpinBox* margin_;
+    std::string outputFile_;
+};
