@@ -24,6 +24,9 @@ struct DraftContext {
     char PieceTitle[80] = {};
     float SeamAllowance = 0.625f;
     TextSink* StatusLine = nullptr;
+    // The pen the running routine selected last, so that a helper drawing
+    // with a pen of its own can give it back.
+    Pen SelectedPen{};
     // Set when an operation met a coordinate that has no device value (NaN,
     // infinity, beyond 32 bits) and was skipped; the caller tells the user.
     int PassFaulty = 0;

@@ -21,6 +21,7 @@ DraftingPens CreateDraftingPens(int scale)
 
 void CanvasSelectPen(const Pen& pen)
 {
+    Draft.SelectedPen = pen;
     if (!Draft.BoundsPass && Draft.CanvasDC)
         Draft.CanvasDC->SelectPen(pen);
 }
