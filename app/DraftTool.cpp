@@ -134,11 +134,17 @@ bool ParseArguments(const DraftingRoutine& routine, const Options& o, std::vecto
                 " argument(s), not " + std::to_string(parts.size());
         return false;
     }
-    for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t i = 0; i < parts.size(); ++i) {
         if (!ParseDouble(parts[i], args[i])) {
             error = "argument " + std::string(routine.arguments[i]) + " is not a number: " + parts[i];
             return false;
         }
+        if (routine.wholeArguments && (args[i] != std::trunc(args[i]) || std::fabs(args[i]) > 1000)) {
+            error = "argument " + std::string(routine.arguments[i]) +
+                    " must be a whole number from -1000 to 1000: " + parts[i];
+            return false;
+        }
+    }
     return true;
 }
 

@@ -1,9 +1,15 @@
 #include "draft/Routines.h"
 
+#include "draft/Bodices.h"
+#include "draft/Necklines.h"
+#include "draft/Pants.h"
+#include "draft/Skirts.h"
+#include "draft/Sleeves.h"
 #include "draft/StyleState.h"
 #include "draft/Waistband.h"
 
 #include <charconv>
+#include <cmath>
 
 StyleState Style;
 
@@ -12,6 +18,52 @@ namespace {
 int RunWaistband(const std::vector<double>& a, int scale)
 {
     return DraftWaistband(static_cast<float>(a[0]), scale);
+}
+
+// A whole-number argument (the drafter refuses others); out of range is 0,
+// no style or option of the routines below.
+int Whole(double a)
+{
+    return a >= -1000 && a <= 1000 && a == std::trunc(a) ? static_cast<int>(a) : 0;
+}
+
+int RunBasicSleeve(const std::vector<double>&, int scale) { return DraftBasicSleeve(scale); }
+int RunGarmentSleeve(const std::vector<double>& a, int scale)
+{
+    return DraftGarmentSleeve(Whole(a[0]), scale);
+}
+
+int RunSkirtFront(const std::vector<double>& a, int scale)
+{
+    return DraftSkirtFront(Whole(a[0]), scale);
+}
+
+int RunSkirtBack(const std::vector<double>& a, int scale)
+{
+    return DraftSkirtBack(Whole(a[0]), scale);
+}
+
+int RunPantsFront(const std::vector<double>& a, int scale)
+{
+    return DraftPantsFront(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
+                           Whole(a[5]), scale, Whole(a[6]));
+}
+
+int RunPantsBack(const std::vector<double>& a, int scale)
+{
+    return DraftPantsBack(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
+                          Whole(a[5]), scale);
+}
+
+int RunFrontBodice(const std::vector<double>& a, int scale) { return DraftFrontBodice(Whole(a[0]), scale); }
+int RunBackBodice(const std::vector<double>& a, int scale) { return DraftBackBodice(Whole(a[0]), scale); }
+int RunFrontNecklineVariant(const std::vector<double>& a, int scale)
+{
+    return DraftFrontNecklineVariant(Whole(a[0]), scale);
+}
+int RunBackNecklineVariant(const std::vector<double>& a, int scale)
+{
+    return DraftBackNecklineVariant(Whole(a[0]), scale);
 }
 
 struct IntVariable {
@@ -24,6 +76,17 @@ const IntVariable IntVariables[] = {
     {"StyleOptionIndex", &Style.StyleOptionIndex},
     {"ViewZoom", &Style.ViewZoom},
     {"PatternIsFront", &Style.PatternIsFront},
+    {"TShirtSize", &Style.TShirtSize},
+    {"PantsVent", &Style.PantsVent},
+};
+
+struct FloatVariable {
+    const char* name;
+    float* variable;
+};
+
+const FloatVariable FloatVariables[] = {
+    {"FirstDartWidth", &Style.FirstDartWidth},
 };
 
 }  // namespace
@@ -31,7 +94,23 @@ const IntVariable IntVariables[] = {
 const std::vector<DraftingRoutine>& DraftingRoutines()
 {
     static const std::vector<DraftingRoutine> routines = {
-        {"DraftWaistband", {"width"}, {1.5}, RunWaistband},
+        {"DraftWaistband", {"width"}, {1.5}, RunWaistband, false},
+        {"DraftBasicSleeve", {}, {}, RunBasicSleeve},
+        {"DraftGarmentSleeve", {"code"}, {605}, RunGarmentSleeve},
+        {"DraftFrontBodice", {"code"}, {1}, RunFrontBodice},
+        {"DraftBackBodice", {"code"}, {101}, RunBackBodice},
+        {"DraftFrontNecklineVariant", {"code"}, {3}, RunFrontNecklineVariant},
+        {"DraftBackNecklineVariant", {"code"}, {103}, RunBackNecklineVariant},
+        {"DraftSkirtFront", {"code"}, {401}, RunSkirtFront},
+        {"DraftSkirtBack", {"code"}, {411}, RunSkirtBack},
+        {"DraftPantsFront",
+         {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
+         {0, 0, 1, 0, 0, 0, 0},
+         RunPantsFront},
+        {"DraftPantsBack",
+         {"pieceCode", "style", "closure", "waistband", "cuff", "pocket"},
+         {510, 0, 1, 0, 0, 0},
+         RunPantsBack},
     };
     return routines;
 }
@@ -56,6 +135,16 @@ bool SetDraftingVariable(std::string_view name, std::string_view value)
         *v.variable = parsed;
         return true;
     }
+    for (const FloatVariable& v : FloatVariables) {
+        if (name != v.name)
+            continue;
+        float parsed = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (ec != std::errc{} || end != value.data() + value.size() || !std::isfinite(parsed))
+            return false;
+        *v.variable = parsed;
+        return true;
+    }
     return false;
 }
 
@@ -63,6 +152,8 @@ std::vector<std::string> DraftingVariableNames()
 {
     std::vector<std::string> names;
     for (const IntVariable& v : IntVariables)
+        names.emplace_back(v.name);
+    for (const FloatVariable& v : FloatVariables)
         names.emplace_back(v.name);
     return names;
 }

@@ -12,6 +12,8 @@ struct DraftingRoutine {
     std::vector<const char*> arguments;
     std::vector<double> defaults;
     int (*run)(const std::vector<double>& arguments, int scale);
+    // Style codes and options: every argument is a whole number.
+    bool wholeArguments = true;
 };
 
 const std::vector<DraftingRoutine>& DraftingRoutines();

@@ -48,9 +48,9 @@ const FileNameKindSpec FileNameKinds[] = {
 
 const FileNameKindSpec* FindKind(int kind)
 {
-    for (const FileNameKindSpec& spec : FileNameKinds)
-        if (spec.kind == kind)
-            return &spec;
+    for (const FileNameKindSpec& entry : FileNameKinds)
+        if (entry.kind == kind)
+            return &entry;
     return nullptr;
 }
 
@@ -131,16 +131,16 @@ bool SetRecordFile(const char* path)
 
 int AskFileName(int kind, WindowHandle owner, FileNameBuffer& outPath, FileNameBuffer& outTitle)
 {
-    const FileNameKindSpec* spec = FindKind(kind);
-    if (!spec)
+    const FileNameKindSpec* entry = FindKind(kind);
+    if (!entry)
         return 1;
     FileDialogRequest request;
     request.owner = owner;
-    request.save = spec->save;
-    request.filterDescription = spec->filterDescription;
-    request.filterPattern = spec->filterPattern;
-    request.title = spec->title;
-    request.fileMustExist = spec->fileMustExist;
+    request.save = entry->save;
+    request.filterDescription = entry->filterDescription;
+    request.filterPattern = entry->filterPattern;
+    request.title = entry->title;
+    request.fileMustExist = entry->fileMustExist;
     request.pathMustExist = true;
     request.helpButton = true;
     request.initialPath = outPath;
@@ -148,7 +148,7 @@ int AskFileName(int kind, WindowHandle owner, FileNameBuffer& outPath, FileNameB
     if (!result.chosen || *FileNameOf(result.path.c_str()) == '\0')
         return 1;
     const std::string path =
-        spec->defaultExtension ? WithExtension(result.path, spec->defaultExtension) : result.path;
+        entry->defaultExtension ? WithExtension(result.path, entry->defaultExtension) : result.path;
     return StoreFileName(path, outPath, outTitle) ? 0 : 1;
 }
 

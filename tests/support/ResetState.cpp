@@ -1,10 +1,13 @@
 #include "support/ResetState.h"
 
 #include "canvas/DraftContext.h"
+#include "draft/Bodices.h"
 #include "draft/StyleState.h"
 #include "canvas/DraftHelpers.h"
+#include "measure/MeasurementFiles.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
 
 void ResetProcessState()
 {
@@ -12,6 +15,9 @@ void ResetProcessState()
     Draft.Reset();
     Captured.Reset();
     Measurements.Reset();
+    RecordFiles.Reset();
     Style.Reset();
+    Bodice.Reset();
     Platform.Reset();
+    Printing.Reset();
 }

@@ -138,6 +138,7 @@ TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
         {m + Waistband + "--out " + Temp("x.txt"), ".svg, .png"},
         {m + "--routine DraftWaistband --args 1.5,2" + out, "takes 1 argument"},
         {m + "--routine DraftWaistband --args wide" + out, "not a number"},
+        {m + "--routine DraftFrontBodice --args 1.5" + out, "whole number"},
         {m + Waistband + "--set NoSuchVariable=1" + out, "cannot set"},
         {m + Waistband + "--set CurrentStyleIndex=x" + out, "cannot set"},
         {m + Waistband + "--scale 0" + out, "--scale"},
