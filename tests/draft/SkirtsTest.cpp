@@ -6,6 +6,7 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/RecordingDC.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/CapturedStrokes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,47 +17,6 @@
 #include <vector>
 
 namespace {
-
-using Stroke = std::vector<Point2D>;
-
-// Both passes in capture mode; the strokes as the editor would receive them.
-std::vector<Stroke> CaptureStrokes(const std::function<int()>& draft, int* result = nullptr)
-{
-    Draft.CaptureMode = 1;
-    StartBoundsPass(nullptr, 100, 0);
-    draft();
-    StartDrawingPass();
-    const int r = draft();
-    if (result)
-        *result = r;
-    std::vector<Stroke> strokes;
-    for (const PointNode& n : Captured.PointList) {
-        if (IsPenUp(n))
-            strokes.emplace_back();
-        else if (!strokes.empty())
-            strokes.back().push_back({n.x, n.y});
-    }
-    return strokes;
-}
-
-bool Near(Point2D a, Point2D b)
-{
-    return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
-}
-
-// Whether some stroke runs through the points in this order, one after another.
-bool HasPath(const std::vector<Stroke>& strokes, const Stroke& path)
-{
-    for (const Stroke& s : strokes)
-        for (std::size_t i = 0; i + path.size() <= s.size(); ++i) {
-            std::size_t k = 0;
-            while (k < path.size() && Near(s[i + k], path[k]))
-                ++k;
-            if (k == path.size())
-                return true;
-        }
-    return false;
-}
 
 Point2D Plus(Point2D a, double k, Point2D v) { return {a.x + k * v.x, a.y + k * v.y}; }
 Point2D Unit(Point2D from, Point2D to)

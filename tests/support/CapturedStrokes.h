@@ -1,0 +1,51 @@
+// A drafted piece as the editor receives it: both passes in capture mode,
+// the point list cut into strokes at its pen-up markers.
+#pragma once
+
+#include "canvas/DraftContext.h"
+#include "canvas/DraftPass.h"
+#include "geometry/Geometry.h"
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using Stroke = std::vector<Point2D>;
+
+inline std::vector<Stroke> CaptureStrokes(const std::function<int()>& draft, int* result = nullptr)
+{
+    Draft.CaptureMode = 1;
+    StartBoundsPass(nullptr, 100, 0);
+    draft();
+    StartDrawingPass();
+    const int r = draft();
+    if (result)
+        *result = r;
+    std::vector<Stroke> strokes;
+    for (const PointNode& n : Captured.PointList) {
+        if (IsPenUp(n))
+            strokes.emplace_back();
+        else if (!strokes.empty())
+            strokes.back().push_back({n.x, n.y});
+    }
+    return strokes;
+}
+
+inline bool Near(Point2D a, Point2D b)
+{
+    return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
+}
+
+// Whether some stroke runs through the points in this order, one after another.
+inline bool HasPath(const std::vector<Stroke>& strokes, const Stroke& path)
+{
+    for (const Stroke& s : strokes)
+        for (std::size_t i = 0; i + path.size() <= s.size(); ++i) {
+            std::size_t k = 0;
+            while (k < path.size() && Near(s[i + k], path[k]))
+                ++k;
+            if (k == path.size())
+                return true;
+        }
+    return false;
+}
