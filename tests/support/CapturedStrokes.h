@@ -12,15 +12,9 @@
 
 using Stroke = std::vector<Point2D>;
 
-inline std::vector<Stroke> CaptureStrokes(const std::function<int()>& draft, int* result = nullptr)
+// The captured points cut at the pen-up markers: one polyline a stroke.
+inline std::vector<Stroke> Strokes()
 {
-    Draft.CaptureMode = 1;
-    StartBoundsPass(nullptr, 100, 0);
-    draft();
-    StartDrawingPass();
-    const int r = draft();
-    if (result)
-        *result = r;
     std::vector<Stroke> strokes;
     for (const PointNode& n : Captured.PointList) {
         if (IsPenUp(n))
@@ -30,6 +24,20 @@ inline std::vector<Stroke> CaptureStrokes(const std::function<int()>& draft, int
     }
     return strokes;
 }
+
+inline std::vector<Stroke> CaptureStrokes(const std::function<int()>& draft, int* result = nullptr)
+{
+    Draft.CaptureMode = 1;
+    StartBoundsPass(nullptr, 100, 0);
+    draft();
+    StartDrawingPass();
+    const int r = draft();
+    if (result)
+        *result = r;
+    return Strokes();
+}
+
+inline double Dist(const Point2D& a, const Point2D& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 inline bool Near(Point2D a, Point2D b)
 {

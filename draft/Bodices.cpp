@@ -1,0 +1,1289 @@
+#include "draft/Bodices.h"
+
+#include "canvas/Canvas.h"
+#include "canvas/DraftContext.h"
+#include "canvas/DraftHelpers.h"
+#include "canvas/SeamAllowance.h"
+#include "draft/Necklines.h"
+#include "measure/MeasurementRecord.h"
+#include "platform/Dialogs.h"
+
+#include <cmath>
+
+BodiceState Bodice;
+
+namespace bodice {
+
+void MoveTo(YSense sense, const Point2D& p)
+{
+    if (sense == YSense::Up)
+        CanvasMoveToUp(p.x, p.y);
+    else
+        CanvasMoveTo(p.x, p.y);
+}
+
+void LineTo(YSense sense, const Point2D& p)
+{
+    if (sense == YSense::Up)
+        CanvasLineToUp(p.x, p.y);
+    else
+        CanvasLineTo(p.x, p.y);
+}
+
+void Line(YSense sense, const Point2D& a, const Point2D& b)
+{
+    if (sense == YSense::Up)
+        CanvasLineUp(a.x, a.y, b.x, b.y);
+    else
+        CanvasLine(a.x, a.y, b.x, b.y);
+}
+
+void LineThrough(YSense sense, const PointSeq& points, std::size_t from, std::size_t to)
+{
+    for (std::size_t i = from; i <= to && i < points.size(); ++i)
+        LineTo(sense, points[i]);
+}
+
+double Distance(const Point2D& a, const Point2D& b) { return distance(a.x, a.y, b.x, b.y); }
+
+Point2D PointToward(const Point2D& from, const Point2D& to, double d)
+{
+    const double length = Distance(from, to);
+    return {from.x + d * (to.x - from.x) / length, from.y + d * (to.y - from.y) / length};
+}
+
+PointSeq PolygonPoints(const XYPolygon& polygon)
+{
+    PointSeq points;
+    for (const XYNode* node = polygon.head; node; node = node->next)
+        points.push_back({node->x, node->y});
+    return points;
+}
+
+bool EllipsePolygon(double x1, double y1, double x2, double y2, int count, XYPolygon& out)
+{
+    tg_dispose_xy_polygon(&out);
+    std::int32_t returned = 0;
+    tg_ellipsepnts(x1, y1, x2, y2, &count, &returned, &out);
+    return tg_get_geostatus() == GeoOk;
+}
+
+bool BSplinePoints(const PointSeq& controls, int count, PointSeq& out)
+{
+    setgeostatus(GeoOk);
+    XYPolygon polygon;
+    for (std::size_t i = 0; i < controls.size() && tg_get_geostatus() == GeoOk; ++i)
+        tg_build_xy_polygon(&polygon, XYNode{static_cast<std::int32_t>(i), controls[i].x,
+                                             controls[i].y, nullptr, nullptr});
+    if (tg_get_geostatus() != GeoOk)
+        return false;
+    XYPolygon curve;
+    tg_bspline_2d(static_cast<int>(controls.size()), &polygon, &count, &curve);
+    if (tg_get_geostatus() != GeoOk)
+        return false;
+    out = PolygonPoints(curve);
+    return true;
+}
+
+bool BezierPoints(const PointSeq& controls, int count, PointSeq& out)
+{
+    out.assign(static_cast<std::size_t>(count), Point2D{});
+    beziercurve2d(controls.data(), static_cast<int>(controls.size()), count, out.data());
+    return tg_get_geostatus() == GeoOk;
+}
+
+bool FootOfPerpendicular(const Point2D& p, const Point2D& a, const Point2D& b, Point2D& foot)
+{
+    IntersectBlock lines;
+    lineequation(0, a.x, a.y, b.x, b.y, &lines.L1, nullptr);
+    if (tg_get_geostatus() != GeoOk)
+        return false;
+    // The perpendicular through p runs along the normal (a, b) of the line.
+    lineequation(0, p.x, p.y, p.x + lines.L1.a, p.y + lines.L1.b, &lines.L2, nullptr);
+    if (tg_get_geostatus() != GeoOk)
+        return false;
+    std::int32_t found = 0;
+    intersect(0, &lines, &foot, &found);
+    return found != 0;
+}
+
+bool Slope(const Point2D& a, const Point2D& b, double& m)
+{
+    if (a.x == b.x)
+        return false;
+    m = (b.y - a.y) / (b.x - a.x);
+    return true;
+}
+
+PointSeq QuarterEllipse(const Point2D& from, const Point2D& to, const Point2D& centre, int count)
+{
+    PointSeq points;
+    for (int i = 0; i < count; ++i) {
+        const double t = GeoHalfPi * i / (count - 1);
+        const double c = std::cos(t), s = std::sin(t);
+        points.push_back({centre.x + (from.x - centre.x) * c + (to.x - centre.x) * s,
+                          centre.y + (from.y - centre.y) * c + (to.y - centre.y) * s});
+    }
+    return points;
+}
+
+FrontBlockFault BuildFrontBlock(bool limitShoulderTip, FrontBlock& block)
+{
+    const MeasurementRecord& r = Record();
+    const double frontFullLength = r.FrontFullLength;
+    const double centerFrontWaist = r.CenterFrontWaistLength;
+    const double slope = r.FrontShoulderSlope;
+    if (static_cast<double>(r.FrontWidthAcrossShoulders) / 2 > slope)
+        return FrontBlockFault::ShoulderWiderThanSlope;
+
+    block.W = {0, -frontFullLength};
+    block.CN = {0, block.W.y + centerFrontWaist};
+    const double a = -static_cast<double>(r.FrontWidthAcrossShoulders) / 2;
+    double h = 0;
+    if (!RightTriangleLeg(a, slope, h))
+        return FrontBlockFault::ShoulderLeg;
+    block.S = {a, block.W.y + h};
+    if (limitShoulderTip && block.S.y > 1.5)
+        block.S.y = 1.5;
+    double k = 0;
+    RightTriangleLeg(-block.S.y, r.ShoulderLength, k);
+    block.N = {a + k, 0};
+    const double yU = block.CN.y - centerFrontWaist / 3 - 0.5;
+    block.U = {-static_cast<double>(r.FrontBodyWidth) / 2, yU};
+    const double t = std::trunc((block.CN.y - yU) / 2);
+    block.AC = {-static_cast<double>(r.WidthAcrossChest) / 2, block.CN.y - t};
+    return FrontBlockFault::None;
+}
+
+bool FrontNecklinePoints(const Point2D& N, const Point2D& CN, int count, PointSeq& out)
+{
+    return BSplinePoints({N,
+                          {0.88 * N.x, CN.y / 3},
+                          {0.68 * N.x, 0.67 * CN.y},
+                          {0.4 * N.x, 0.9 * CN.y},
+                          {0.2 * N.x, 0.97 * CN.y},
+                          {0.1 * N.x, 0.99 * CN.y},
+                          {CN.x + 0.1, CN.y}},
+                         count, out);
+}
+
+bool FrontArmholeEllipse(const Point2D& U, double shoulderX, const Point2D& AC, int count,
+                         PointSeq& out)
+{
+    XYPolygon polygon;
+    if (!EllipsePolygon(2 * U.x - (shoulderX + 0.5), U.y, shoulderX + 0.5, 2 * AC.y - U.y, count,
+                        polygon))
+        return false;
+    out = PolygonPoints(polygon);
+    return true;
+}
+
+std::size_t LastQuarterStart(std::size_t n) { return (3 * n + 3) / 4; }
+
+void NarrowFrontShoulder(Point2D& S, Point2D& N)
+{
+    N = PointToward(S, N, Distance(S, N) - 2);
+    S = PointToward(S, N, Distance(S, N) - 2);
+}
+
+BackBlock BuildBackBlock(double shoulderX)
+{
+    const MeasurementRecord& r = Record();
+    BackBlock b;
+    b.CBW = {0, r.BackFullLength};
+    b.CBN = {0, b.CBW.y - r.CenterBackWaistLength};
+    double h = 0;
+    RightTriangleLeg(shoulderX, r.BackShoulderSlope, h);
+    b.S = {shoulderX, b.CBW.y - h};
+    double k = 0;
+    RightTriangleLeg(b.CBN.y, static_cast<double>(r.Neck) / 2, k);
+    b.N = {k, 0};
+    const double yM = (b.CBW.y + b.CBN.y) / 2;
+    b.U = {static_cast<double>(r.BackFullBodyWidth) / 2, yM + 1};
+    b.B = {static_cast<double>(r.WidthAcrossShoulderBlades) / 2, (yM + b.CBN.y) / 2};
+    b.LowerControl = {b.B.x, b.U.y};
+    return b;
+}
+
+int CurveCount(int drawn, int captured) { return Draft.CaptureMode ? captured : drawn; }
+
+int Stop(const char* message, bool beep)
+{
+    if (beep)
+        MessageBeep();
+    SetStatusText(message);
+    return 0;
+}
+
+}  // namespace bodice
+
+using namespace bodice;
+
+namespace {
+
+const char* const MeasurementErrorMessage = "Measurement Error.";
+const char* const ShoulderLengthMessage = "Measurement Error. Check shoulder length.";
+const char* const DartNotMovedMessage =
+    "Measurement Error.  The waist dart cannot be moved for these measurements.";
+const char* const FrontSplineMessage = "Spline error in front bodice.";
+const char* const FrontEllipseMessage = "Ellipse error in front bodice.";
+const char* const FrontHipCurveMessage = "Error in front hip curve in hip dress.";
+const char* const FrontIncompleteMessage = "Front Bodice measurements are incomplete.";
+const char* const BackIncompleteMessage = "Back Bodice measurements are incomplete.";
+const char* const BackShoulderMessage =
+    "The shoulder slope must be more than 1/2 the width across shoulders.";
+const char* const CurveErrorMessage = "Error drawing curve.";
+const char* const AllowanceErrorMessage = "Error drawing armhole seam allowance.";
+const char* const BackBezierMessage = "Bezier error in Bodice Back.";
+const char* const BackSplineMessage = "Spline error in back bodice.";
+const char* const UnknownStyleMessage = "There is no bodice of this style.";
+
+constexpr YSense Up = YSense::Up;
+constexpr YSense Down = YSense::Down;
+
+void MessageBoxStop(const char* message)
+{
+    MessageBox(Platform.MainWindow, message, "QUILLMARK", MsgButtons::Ok, MsgIcon::Stop);
+}
+
+Point2D Rotated(double angle, const Point2D& centre, const Point2D& p)
+{
+    Point2D r;
+    rotatepnt2d(angle, centre.x, centre.y, p.x, p.y, &r);
+    return r;
+}
+
+// ===========================================================================
+// Fronts
+
+// Where a moved dart opens.
+enum class Seam { Waist, Neck, Armhole, Princess, Shoulder, Side, None };
+
+struct FrontStyle {
+    int code;
+    int draftAs;  // the code whose construction it uses
+    const char* title;
+    Seam seam;
+    bool split;
+    float legDistance;  // 0: DartLegDistance is left as it is
+};
+
+const FrontStyle FrontStyles[] = {
+    {1, 1, "Basic Bodice Front", Seam::Waist, false, 1.5f},
+    {2, 2, "Basic Front for Collars", Seam::Waist, false, 1.5f},
+    {6, 6, "Neck dart", Seam::Neck, false, 1.25f},
+    {7, 7, "Armhole dart", Seam::Armhole, false, 1.5f},
+    {8, 8, "Shoulder dart", Seam::Shoulder, false, 1.8f},
+    {9, 9, "Underarm dart", Seam::Side, false, 1.5f},
+    {10, 10, "Waist/underarm dart", Seam::Side, true, 1.5f},
+    {11, 6, "Waist/neck dart", Seam::Neck, true, 1.25f},
+    {12, 8, "Waist/shoulder dart", Seam::Shoulder, true, 1.8f},
+    {13, 7, "Waist/armhole dart", Seam::Armhole, true, 1.5f},
+    {14, 14, "Shell blouse front", Seam::None, false, 0},
+    {15, 15, "Shirtwaist front", Seam::Side, true, 1.5f},
+    {16, 16, "Kimono front", Seam::None, false, 0},
+    {17, 17, "Princess front", Seam::Princess, false, 1.5f},
+    {18, 10, "hip length front", Seam::Side, true, 1.5f},
+};
+
+const FrontStyle* FindFrontStyle(int code)
+{
+    for (const FrontStyle& style : FrontStyles)
+        if (style.code == code)
+            return &style;
+    return nullptr;
+}
+
+bool FrontApexMeasured()
+{
+    const MeasurementRecord& r = Record();
+    return r.WidthAcrossChest != 0.0f && r.ShoulderToBustApex != 0.0f &&
+           r.CenterFrontToBustApex != 0.0f;
+}
+
+// The whole construction of a front, computed before anything is drawn.
+class FrontDraft {
+public:
+    explicit FrontDraft(const FrontStyle& style)
+        : style_(style), code_(style.draftAs), hip_(style.code == 18)
+    {
+    }
+
+    // Runs the checks and computes every point and curve; on failure the
+    // message is out and the result is 0.
+    int Construct();
+    void Draw(int scale) const;
+    // |WS' - P| of the hip-length front.
+    double HipSideLength() const { return Distance(WSr_, P_); }
+
+private:
+    bool Fail(const char* message) const
+    {
+        Stop(message, true);
+        return false;
+    }
+    bool ConstructBlock();
+    void AdjustPerCode();
+    bool FindDartAngle();
+    void PlaceFirstLegOnLine();
+    bool BuildCurves();
+    bool PlaceFirstLegOnCurve();
+    bool PlaceDartPoint();
+    void ScanDartPoint(Point2D start, double limit);
+    bool BuildShirtwaistSide();
+    bool BuildKimono();
+    bool BuildPrincessSeams();
+    bool BuildHip();
+
+    Point2D R(const Point2D& p) const { return Rotated(A_, BP_, p); }
+    bool Moves() const { return style_.seam != Seam::Waist && style_.seam != Seam::None; }
+
+    void DrawNeckline() const;
+    void DrawBlockArmhole() const;
+    void DrawCenterFrontAndWaist() const;
+    void DrawNeckDart() const;
+    void DrawArmholeDart() const;
+    void DrawShoulderDart() const;
+    void DrawSideDart() const;
+    void DrawShirtwaist() const;
+    void DrawKimono() const;
+    void DrawShell() const;
+    void DrawHip() const;
+    void DrawUnrotatedArmholeToNeck(std::size_t from) const;
+
+    const FrontStyle& style_;
+    const int code_;
+    const bool hip_;
+
+    Point2D W_, CN_, S_, N_, U_, B_, AC_, WS_, BP_, D1_, D2_;
+    Point2D Sb_;  // shoulder tip before the shell narrows the shoulder
+    double yU0_ = 0, L_ = 0, E_ = 0;
+    PointSeq neck_, armhole_;
+    std::size_t quarter_ = 0;  // first used armhole point
+    std::size_t legIndex_ = 0;  // index of P1 on the neckline or armhole
+    double A_ = 0;
+    Point2D P1_, P2_, T_;
+    // Shirtwaist side.
+    Point2D WSn_, upperLeg_, lowerLeg_;
+    // Kimono.
+    Point2D K_, Kp_, Q_, P1k_, Tk_;
+    PointSeq underarm_;
+    // Princess.
+    PointSeq centerPanel_, sidePanel_;
+    // Hip length.
+    Point2D WSr_, P_;
+    double yH_ = 0;
+    PointSeq hem_, hipCurve_;
+};
+
+int FrontDraft::Construct()
+{
+    if (!FrontMeasurementsComplete() || !BackMeasurementsComplete())
+        return 0;
+    if (!FrontApexMeasured())
+        return Stop(FrontIncompleteMessage, false);
+    if (!ConstructBlock())
+        return 0;
+    AdjustPerCode();
+    if (Moves()) {
+        if (!FindDartAngle())
+            return 0;
+        PlaceFirstLegOnLine();
+    }
+    if (code_ == 15 && !BuildShirtwaistSide())
+        return 0;
+    if (code_ == 14) {
+        NarrowFrontShoulder(S_, N_);
+        CN_.y = yU0_ + 2;
+        W_.y = U_.y - 15;
+    }
+    if (code_ == 16 && !BuildKimono())
+        return 0;
+    if (!BuildCurves())
+        return 0;
+    if (Moves() && (!PlaceFirstLegOnCurve() || !PlaceDartPoint()))
+        return 0;
+    if (code_ == 17 && !BuildPrincessSeams())
+        return 0;
+    if (hip_ && !BuildHip())
+        return 0;
+    return 1;
+}
+
+bool FrontDraft::ConstructBlock()
+{
+    FrontBlock block;
+    switch (BuildFrontBlock(true, block)) {
+    case FrontBlockFault::ShoulderWiderThanSlope: return Fail(MeasurementErrorMessage);
+    case FrontBlockFault::ShoulderLeg: return Fail(ShoulderLengthMessage);
+    case FrontBlockFault::None: break;
+    }
+    W_ = block.W;
+    CN_ = block.CN;
+    S_ = block.S;
+    N_ = block.N;
+    U_ = block.U;
+    AC_ = block.AC;
+    yU0_ = U_.y;
+
+    const MeasurementRecord& r = Record();
+    B_ = {-static_cast<double>(r.FrontFullBodyWidth) / 2, -static_cast<double>(r.ShoulderToBustApex)};
+    const double back = static_cast<double>(r.CenterBackWaistLength) / 2 - 0.75;
+    const double excess = (static_cast<double>(r.BackFullBodyWidth) / 2 -
+                           static_cast<double>(r.BackWaist) / 2) / 3;
+    L_ = std::sqrt(back * back + excess * excess);
+    if (B_.x == U_.x) {
+        WS_ = {U_.x, U_.y - L_};
+    } else {
+        const double m = (B_.y - U_.y) / (B_.x - U_.x);
+        PerpendicularPoint(m, L_, U_.x, U_.y, WS_.x, WS_.y);
+    }
+    E_ = Distance(WS_, W_) - static_cast<double>(r.FrontWaist) / 2;
+    D1_ = {-static_cast<double>(r.CenterFrontToBustApex) + 0.75, W_.y - 0.25};
+    double m = 0;
+    if (!Slope(D1_, WS_, m))
+        return Fail(MeasurementErrorMessage);
+    Point2D provisional;
+    PerpendicularPoint(m, E_, D1_.x, D1_.y, provisional.x, provisional.y);
+    BP_ = {-static_cast<double>(r.CenterFrontToBustApex), -static_cast<double>(r.ShoulderToBustApex)};
+    if (!Slope(BP_, provisional, m))
+        return Fail(MeasurementErrorMessage);
+    PerpendicularPoint(m, Distance(BP_, D1_), BP_.x, BP_.y, D2_.x, D2_.y);
+    Sb_ = S_;
+    return true;
+}
+
+void FrontDraft::AdjustPerCode()
+{
+    if (code_ == 2) {
+        CN_.y -= 0.25;
+        N_.x -= 0.125;
+    }
+    if (code_ != 1 && code_ != 2 && code_ != 6) {
+        U_.x -= 0.25;
+        if (code_ != 16)
+            WS_.x -= 0.125;
+    }
+    if (code_ == 14)
+        U_.x += 0.25;
+    if (code_ == 14 || code_ == 15)
+        U_.y -= 0.5;
+}
+
+bool FrontDraft::FindDartAngle()
+{
+    const double half = (D1_.x + D2_.x) / 2;
+    for (int i = 0; i < 890; ++i) {
+        const double a = 1.0 + i / 10.0;
+        const Point2D r = Rotated(a, BP_, D2_);
+        const bool closed = style_.split ? r.x - half > -0.01 : D1_.x - r.x < 0.01;
+        if (closed) {
+            A_ = a;
+            D2_ = r;
+            return true;
+        }
+    }
+    return Fail(DartNotMovedMessage);
+}
+
+// The first leg on the shoulder or the side seam, before anything moves U.
+void FrontDraft::PlaceFirstLegOnLine()
+{
+    if (style_.seam == Seam::Shoulder)
+        P1_ = PointToward(S_, N_, Bodice.DartLegDistance);
+    else if (style_.seam == Seam::Side)
+        P1_ = PointToward(U_, WS_, Bodice.DartLegDistance);
+    else
+        return;
+    P2_ = R(P1_);
+}
+
+bool FrontDraft::BuildShirtwaistSide()
+{
+    double m = 0;
+    if (!Slope(P1_, P2_, m))
+        return Fail(MeasurementErrorMessage);
+    if (m == 0)
+        return Fail(MeasurementErrorMessage);
+    const double d = L_ - 1.5;
+    const double root = std::sqrt(1 + m * m);
+    WSn_ = {P2_.x - d / root, P2_.y - d * std::fabs(m) / root};
+    U_.x = P2_.x + (U_.y - P2_.y) / m;
+    upperLeg_ = PointToward(U_, WSn_, 1.5);
+    lowerLeg_ = PointToward(U_, WSn_, 1.5 + E_ / 4);
+    const Point2D mid = PointToward(U_, WSn_, 1.5 + E_ / 8);
+    double side = 0;
+    if (!Slope(U_, WSn_, side) || side == 0)
+        return Fail(MeasurementErrorMessage);
+    const double toward = (Distance(mid, BP_) - 1) / std::sqrt(1 + 1 / (side * side));
+    T_ = {mid.x + toward, mid.y + toward / side};
+    return true;
+}
+
+bool FrontDraft::BuildKimono()
+{
+    WS_.x -= 0.5;
+    K_ = PointToward(U_, WS_, 1.5);
+    S_.y += 0.25;
+    W_.y = WS_.y - 7;
+    const double length = Distance(N_, S_);
+    const Point2D u{(S_.x - N_.x) / length, (S_.y - N_.y) / length};
+    P1k_ = {K_.x + 2.5 * u.x, K_.y + 2.5 * u.y};
+    Kp_ = {K_.x + 0.625 * u.x, K_.y + 0.625 * u.y};
+    Q_ = {Kp_.x + 0.5 * u.x, Kp_.y + 0.5 * u.y};
+    if (!FootOfPerpendicular(P1k_, N_, S_, Tk_))
+        return Fail(MeasurementErrorMessage);
+    // The underarm, from the top of the side seam round to the sleeve.
+    const Point2D sideTop{Kp_.x, Kp_.y - 0.5};
+    underarm_ = QuarterEllipse(sideTop, Q_, {Q_.x, sideTop.y}, CurveCount(24, 6));
+    return true;
+}
+
+bool FrontDraft::BuildCurves()
+{
+    if (!FrontNecklinePoints(N_, CN_, CurveCount(100, 12), neck_)) {
+        MessageBoxStop(FrontSplineMessage);
+        return false;
+    }
+    if (code_ == 16)
+        return true;
+    if (!FrontArmholeEllipse(U_, Sb_.x, AC_, CurveCount(150, 40), armhole_)) {
+        MessageBoxStop(FrontEllipseMessage);
+        return false;
+    }
+    quarter_ = LastQuarterStart(armhole_.size());
+    return true;
+}
+
+bool FrontDraft::PlaceFirstLegOnCurve()
+{
+    const PointSeq* curve = nullptr;
+    Point2D from;
+    double within = Bodice.DartLegDistance;
+    std::size_t first = 0;
+    switch (style_.seam) {
+    case Seam::Neck: curve = &neck_; from = CN_; break;
+    case Seam::Armhole: curve = &armhole_; from = AC_; first = quarter_; break;
+    case Seam::Princess: curve = &armhole_; from = S_; first = quarter_; within = 4.5; break;
+    default: return true;
+    }
+    for (std::size_t i = first; i < curve->size(); ++i)
+        if (Distance((*curve)[i], from) <= within) {
+            legIndex_ = i;
+            P1_ = (*curve)[i];
+            P2_ = R(P1_);
+            return true;
+        }
+    return Fail(DartNotMovedMessage);
+}
+
+// Moves T from `start` toward the side until it is as far from both legs.
+void FrontDraft::ScanDartPoint(Point2D start, double limit)
+{
+    T_ = start;
+    while (Distance(P2_, T_) - Distance(P1_, T_) >= 0.01 && T_.x >= limit)
+        T_.x -= 0.01;
+}
+
+bool FrontDraft::PlaceDartPoint()
+{
+    // The shirtwaist has its own side dart; the princess seams take the
+    // place of the dart.
+    if (code_ == 15 || code_ == 17)
+        return true;
+    if (code_ == 8) {
+        ScanDartPoint({BP_.x, BP_.y + 2}, -20);
+        return true;
+    }
+    Point2D F;
+    intbisecttriangle(BP_.x, BP_.y, P1_.x, P1_.y, P2_.x, P2_.y, &F);
+    double m = 0;
+    if (style_.seam == Seam::Side) {
+        if (!Slope(BP_, F, m))
+            return Fail(MeasurementErrorMessage);
+        PerpendicularPoint(m, 1, BP_.x, BP_.y, T_.x, T_.y);
+        return true;
+    }
+    Point2D G;
+    const Point2D sideWaist = R(WS_);
+    if (IntersectLines(BP_.x, BP_.y, F.x, F.y, sideWaist.x, sideWaist.y, P2_.x, P2_.y, &G) == 0 ||
+        !Slope(BP_, G, m))
+        return Fail(DartNotMovedMessage);
+    const double theta = std::atan2(1.0, m);
+    if (code_ == 6) {
+        ScanDartPoint({BP_.x + 4.5 * std::sin(theta), BP_.y + 2}, -20);
+        return true;
+    }
+    // The armhole dart points straight up at the apex from 6 along the
+    // bisector beyond G.
+    T_ = {BP_.x, G.y + 6 * std::cos(theta)};
+    return true;
+}
+
+bool FrontDraft::BuildPrincessSeams()
+{
+    const int count = CurveCount(150, 12);
+    if (BSplinePoints({P1_,
+                       {(P1_.x + BP_.x) / 2 + 0.5, (BP_.y - 1 + P1_.y) / 2 + 0.1},
+                       BP_,
+                       D2_},
+                      count, centerPanel_) &&
+        BSplinePoints({P2_,
+                       {(P2_.x + BP_.x) / 2 + 0.1, (BP_.y - 1 + P2_.y) / 2 + 0.95},
+                       {BP_.x + 0.25, BP_.y},
+                       D2_},
+                      count, sidePanel_))
+        return true;
+    return Fail(FrontSplineMessage);
+}
+
+bool FrontDraft::BuildHip()
+{
+    WSr_ = R(WS_);
+    yH_ = W_.y - 7;
+    const Point2D H{WSr_.x - 1.5, yH_};
+    const Point2D M{H.x / 2, yH_};
+    if (!FootOfPerpendicular(M, WSr_, H, P_))
+        return Fail(MeasurementErrorMessage);
+    const Point2D toM{(M.x - P_.x) / 8, (M.y - P_.y) / 8};
+    if (!BSplinePoints({P_, {P_.x + toM.x, P_.y + toM.y}, M, {M.x / 8, yH_}, {0, yH_}},
+                       CurveCount(150, 12), hem_))
+        return Fail(FrontSplineMessage);
+    if (!BezierPoints({WSr_, {P_.x, (P_.y + WSr_.y) / 2}, P_}, 6, hipCurve_))
+        return Fail(FrontHipCurveMessage);
+    return true;
+}
+
+// --- Drawing ---------------------------------------------------------------
+
+void FrontDraft::DrawNeckline() const
+{
+    MoveTo(Up, N_);
+    LineThrough(Up, neck_, 0, neck_.size() - 1);
+    LineTo(Up, CN_);
+}
+
+void FrontDraft::DrawBlockArmhole() const
+{
+    CanvasMoveToUp(U_.x - 0.25, U_.y);
+    LineTo(Up, U_);
+    LineThrough(Up, armhole_, quarter_, armhole_.size() - 1);
+    LineTo(Up, S_);
+}
+
+// From CN down center front and along what the waist keeps of the dart, to
+// the (rotated) waist side point.
+void FrontDraft::DrawCenterFrontAndWaist() const
+{
+    MoveTo(Up, CN_);
+    LineTo(Up, W_);
+    if (!style_.split) {
+        // The princess seams end on the waist at D1.
+        if (code_ == 17)
+            LineTo(Up, D1_);
+        LineTo(Up, R(WS_));
+        return;
+    }
+    LineTo(Up, D1_);
+    CanvasLineToUp(BP_.x, BP_.y - 0.625);
+    LineTo(Up, D2_);
+    LineTo(Up, R(WS_));
+}
+
+// The armhole from P1 (or from U) on to S, the shoulder and the neckline.
+void FrontDraft::DrawUnrotatedArmholeToNeck(std::size_t from) const
+{
+    LineThrough(Up, armhole_, from, armhole_.size() - 1);
+    LineTo(Up, S_);
+    LineTo(Up, N_);
+    LineThrough(Up, neck_, 0, neck_.size() - 1);
+    LineTo(Up, CN_);
+}
+
+void FrontDraft::DrawNeckDart() const
+{
+    DrawCenterFrontAndWaist();
+    LineTo(Up, R(U_));
+    for (std::size_t i = quarter_; i < armhole_.size(); ++i)
+        LineTo(Up, R(armhole_[i]));
+    LineTo(Up, R(S_));
+    LineTo(Up, R(N_));
+    for (const Point2D& p : neck_) {
+        if (!(p.x <= P1_.x && p.y >= P1_.y))
+            break;
+        LineTo(Up, R(p));
+    }
+    LineTo(Up, T_);
+    LineTo(Up, P1_);
+    LineThrough(Up, neck_, legIndex_ + 1, neck_.size() - 1);
+    LineTo(Up, CN_);
+}
+
+void FrontDraft::DrawArmholeDart() const
+{
+    DrawCenterFrontAndWaist();
+    LineTo(Up, R(U_));
+    for (std::size_t i = quarter_; i < armhole_.size(); ++i) {
+        const Point2D p = R(armhole_[i]);
+        if (p.y > P2_.y)
+            break;
+        LineTo(Up, p);
+    }
+    if (code_ == 17) {
+        MoveTo(Up, P1_);
+    } else {
+        LineTo(Up, T_);
+        LineTo(Up, P1_);
+    }
+    DrawUnrotatedArmholeToNeck(legIndex_ + 1);
+}
+
+void FrontDraft::DrawShoulderDart() const
+{
+    DrawCenterFrontAndWaist();
+    LineTo(Up, R(U_));
+    for (std::size_t i = quarter_; i < armhole_.size(); ++i)
+        LineTo(Up, R(armhole_[i]));
+    LineTo(Up, R(S_));
+    LineTo(Up, P2_);
+    LineTo(Up, T_);
+    LineTo(Up, P1_);
+    LineTo(Up, N_);
+    LineThrough(Up, neck_, 0, neck_.size() - 1);
+    LineTo(Up, CN_);
+}
+
+void FrontDraft::DrawSideDart() const
+{
+    LineTo(Up, P2_);
+    LineTo(Up, T_);
+    LineTo(Up, P1_);
+    LineTo(Up, U_);
+    DrawUnrotatedArmholeToNeck(quarter_);
+}
+
+void FrontDraft::DrawShirtwaist() const
+{
+    MoveTo(Up, CN_);
+    LineTo(Up, W_);
+    LineTo(Up, WSn_);
+    LineTo(Up, lowerLeg_);
+    LineTo(Up, T_);
+    LineTo(Up, upperLeg_);
+    LineTo(Up, U_);
+    DrawUnrotatedArmholeToNeck(quarter_);
+}
+
+void FrontDraft::DrawKimono() const
+{
+    DrawNeckline();
+    MoveTo(Up, CN_);
+    LineTo(Up, W_);
+    CanvasLineToUp(WS_.x, W_.y);
+    LineThrough(Up, underarm_, 0, underarm_.size() - 1);
+    LineTo(Up, P1k_);
+    LineTo(Up, Tk_);
+    LineTo(Up, N_);
+}
+
+void FrontDraft::DrawShell() const
+{
+    DrawNeckline();
+    DrawBlockArmhole();
+    MoveTo(Up, CN_);
+    LineTo(Up, W_);
+    CanvasLineToUp(U_.x - 0.5, W_.y);
+    LineTo(Up, U_);
+    MoveTo(Up, S_);
+    LineTo(Up, N_);
+}
+
+void FrontDraft::DrawHip() const
+{
+    MoveTo(Up, CN_);
+    LineTo(Up, W_);
+    CanvasLineToUp(0, yH_);
+    MoveTo(Up, P_);
+    LineThrough(Up, hem_, 0, hem_.size() - 1);
+    CanvasLineToUp(0, yH_);
+    MoveTo(Up, WSr_);
+    LineThrough(Up, hipCurve_, 1, hipCurve_.size() - 1);
+    MoveTo(Up, WSr_);
+    DrawSideDart();
+    // The fish-eye dart.
+    MoveTo(Up, D1_);
+    CanvasLineToUp(BP_.x, BP_.y - 0.625);
+    LineTo(Up, D2_);
+    CanvasLineToUp(BP_.x, yH_);
+    LineTo(Up, D1_);
+}
+
+void FrontDraft::Draw(int scale) const
+{
+    const DraftingPens pens = CreateDraftingPens(scale);
+    CanvasSelectPen(pens.ThickPen);
+    double grainBottom = WS_.y;
+    double grainX = AC_.x + 0.5;
+    switch (code_) {
+    case 1:
+    case 2:
+        DrawNeckline();
+        DrawBlockArmhole();
+        MoveTo(Up, CN_);
+        LineTo(Up, W_);
+        LineTo(Up, D1_);
+        CanvasLineToUp(BP_.x, BP_.y - 0.625);
+        LineTo(Up, D2_);
+        LineTo(Up, WS_);
+        CanvasLineToUp(U_.x - 0.375, U_.y);
+        MoveTo(Up, S_);
+        LineTo(Up, N_);
+        break;
+    case 6: DrawNeckDart(); break;
+    case 7:
+    case 17:
+        DrawArmholeDart();
+        break;
+    case 8: DrawShoulderDart(); break;
+    case 9:
+    case 10:
+        if (hip_) {
+            DrawHip();
+        } else {
+            DrawCenterFrontAndWaist();
+            DrawSideDart();
+        }
+        break;
+    case 14:
+        DrawShell();
+        grainBottom = W_.y + 1;
+        break;
+    case 15: DrawShirtwaist(); break;
+    case 16:
+        DrawKimono();
+        grainX = WS_.x + 1;
+        grainBottom = W_.y + 1;
+        break;
+    }
+    if (code_ == 17) {
+        MoveTo(Up, P1_);
+        LineThrough(Up, centerPanel_, 0, centerPanel_.size() - 1);
+        LineTo(Up, D1_);
+        MoveTo(Up, P2_);
+        LineThrough(Up, sidePanel_, 0, sidePanel_.size() - 1);
+        LineTo(Up, D1_);
+    }
+    CanvasSelectPen(pens.ThinPen);
+    CanvasLineUp(grainX, S_.y - 1, grainX, grainBottom);
+    CanvasSelectPen(pens.ThickPen);
+}
+
+// Builds the hip-length front without drawing it and keeps its hip side
+// length; 0 when the front cannot be drafted (its message is out).
+int UpdateFrontHipSideLength()
+{
+    FrontDraft front(*FindFrontStyle(18));
+    Bodice.DartLegDistance = FindFrontStyle(18)->legDistance;
+    Bodice.CenterFrontExtension = 0;
+    setgeostatus(0);
+    if (!front.Construct())
+        return 0;
+    Bodice.FrontHipSideLength = static_cast<float>(front.HipSideLength());
+    return 1;
+}
+
+}  // namespace
+
+int DraftFrontBodice(int code, int scale)
+{
+    if (code >= 3 && code <= 5)
+        return DraftFrontNecklineVariant(code, scale);
+    const FrontStyle* style = FindFrontStyle(code);
+    if (!style)
+        return Stop(UnknownStyleMessage, false);
+    Draft.ScalePercent = scale;
+    if (style->legDistance != 0)
+        Bodice.DartLegDistance = style->legDistance;
+    Bodice.CenterFrontExtension = 0;
+    setgeostatus(0);
+    SetPieceTitle(style->title);
+
+    FrontDraft front(*style);
+    if (!front.Construct())
+        return 0;
+    front.Draw(scale);
+    if (code == 18)
+        Bodice.FrontHipSideLength = static_cast<float>(front.HipSideLength());
+    return 1;
+}
+
+// ===========================================================================
+// Backs
+
+namespace {
+
+struct BackStyle {
+    int code;
+    const char* title;
+};
+
+const BackStyle BackStyles[] = {
+    {101, "Basic back bodice"}, {102, "Basic back for collars"}, {106, "Shell blouse back"},
+    {107, "Shirtwaist back"},   {108, "Kimono back"},            {109, "Princess back"},
+    {110, "Hip length back"},
+};
+
+const BackStyle* FindBackStyle(int code)
+{
+    for (const BackStyle& style : BackStyles)
+        if (style.code == code)
+            return &style;
+    return nullptr;
+}
+
+class BackDraft {
+public:
+    explicit BackDraft(int code) : code_(code) {}
+
+    // Computes every point; 0 (message out) when the princess dart does not
+    // close.
+    int Construct(double shoulderX);
+    // Draws the piece; 0 when a princess seam failed.
+    int Draw(int scale) const;
+
+private:
+    Point2D R(const Point2D& p) const { return Rotated(A_, pivot_, p); }
+    void BuildKimono();
+    bool ClosePrincessDart();
+    void FindHipSide();
+
+    void DrawNeckline(const DraftingPens& pens) const;
+    bool ArmholeCurves(PointSeq& upper, PointSeq& lower) const;
+    void DrawArmhole() const;
+    void DrawNotch(const PointSeq& armhole) const;
+    int DrawPrincess() const;
+    void DrawHip() const;
+
+    const int code_;
+    BackBlock b_;
+    Point2D WS_, L1_, L2_, T_;
+    double x_ = 0, Ls_ = 0;
+    double sideX_ = 0;  // x of the unshaped side, half the back full body width
+    PointSeq underarm_;
+    Point2D K_;
+    double A_ = 0;
+    Point2D pivot_;
+    Point2D H_, F_;
+};
+
+int BackDraft::Construct(double shoulderX)
+{
+    const MeasurementRecord& r = Record();
+    b_ = BuildBackBlock(shoulderX);
+    sideX_ = static_cast<double>(r.BackFullBodyWidth) / 2;
+    const double e = sideX_ - static_cast<double>(r.BackWaist) / 2;
+    x_ = static_cast<double>(r.WidthAcrossShoulderBlades) / 4;
+    L1_ = {x_ - e / 3, b_.CBW.y};
+    L2_ = {x_ + e / 3, b_.CBW.y};
+    T_ = {x_, b_.U.y + 0.5};
+    WS_ = {sideX_ - e / 3, b_.CBW.y + 0.25};
+    const double back = static_cast<double>(r.CenterBackWaistLength) / 2 - 0.75;
+    Ls_ = std::sqrt(back * back + (e / 3) * (e / 3));
+
+    switch (code_) {
+    case 102:
+        b_.CBN.y += 0.25;
+        b_.N.x += 0.125;
+        break;
+    case 106: {
+        b_.CBN.y = 3;
+        const Point2D N = b_.N;
+        b_.N = PointToward(N, b_.S, 2);
+        b_.S = PointToward(N, b_.S, 4);
+        b_.U.y += 0.5;
+        b_.LowerControl.y += 0.5;
+        b_.CBW.y = WS_.y = b_.U.y + 15;
+        break;
+    }
+    case 107:
+        b_.U.y += 0.5;
+        b_.LowerControl.y += 0.5;
+        b_.CBW.y = b_.U.y + Ls_;
+        break;
+    case 108: BuildKimono(); break;
+    case 109:
+        b_.U.x += 0.25;
+        WS_.x += 0.125;
+        if (!ClosePrincessDart())
+            return Stop(DartNotMovedMessage, true);
+        break;
+    case 110: FindHipSide(); break;
+    }
+    return 1;
+}
+
+void BackDraft::BuildKimono()
+{
+    b_.U.x += 0.25;
+    sideX_ += 0.25;
+    b_.S.y -= 0.25;
+    b_.CBW.y = (b_.CBW.y + 0.25) + 7;
+    b_.U.y += 1.5;
+    K_ = PointToward(b_.U, {b_.U.x + b_.S.x - b_.N.x, b_.U.y + b_.S.y - b_.N.y}, 2);
+    b_.B = PointToward(b_.U, K_, 0.5);
+    Point2D end;
+    if (FootOfPerpendicular(K_, b_.N, b_.S, end))
+        b_.S = end;
+    // The underarm, from the sleeve round to the top of the side seam.
+    const Point2D sideTop{b_.U.x, b_.B.y + 0.5};
+    underarm_ = QuarterEllipse(b_.B, sideTop, {b_.B.x, sideTop.y}, CurveCount(24, 6));
+}
+
+bool BackDraft::ClosePrincessDart()
+{
+    pivot_ = {x_, b_.U.y};
+    for (int i = 0; i < 250; ++i) {
+        const double a = 25.0 - i / 10.0;
+        const Point2D r = Rotated(a, pivot_, L2_);
+        if (r.x > L1_.x) {
+            A_ = a;
+            L2_ = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+void BackDraft::FindHipSide()
+{
+    const double length = Bodice.FrontHipSideLength;
+    double y = WS_.y + length;
+    while (y > WS_.y + length - 5 && Distance(WS_, {WS_.x + 1.5, y}) - length >= 0.01)
+        y -= 0.01;
+    H_ = {WS_.x + 1.5, y};
+    const Point2D hemDirection{H_.x - (H_.y - WS_.y), H_.y + (H_.x - WS_.x)};
+    FootOfPerpendicular({H_.x / 2, H_.y}, H_, hemDirection, F_);
+}
+
+void BackDraft::DrawNeckline(const DraftingPens& pens) const
+{
+    const bool shell = code_ == 106;
+    XYPolygon polygon;
+    const double top = shell ? -b_.CBN.y + 1.25 : -b_.CBN.y;
+    if (!EllipsePolygon(-b_.N.x, top, b_.N.x, b_.CBN.y, CurveCount(150, 40), polygon)) {
+        SetStatusText(CurveErrorMessage);
+        return;
+    }
+    const PointSeq points = PolygonPoints(polygon);
+    const std::size_t q = (points.size() - 1) / 4;
+    MoveTo(Down, b_.N);
+    LineThrough(Down, points, shell ? 0 : 1, q);
+    if (shell)
+        return;
+    // The segments from N to CBN; the next one runs past center back, where
+    // the side rule would put its allowance into the piece.
+    if (OffsetPolygonRange(0.375, 1, polygon.head, 0, 0, static_cast<std::int32_t>(q) - 1))
+        CanvasSelectPen(pens.ThickPen);
+    else
+        SetStatusText(AllowanceErrorMessage);
+}
+
+bool BackDraft::ArmholeCurves(PointSeq& upper, PointSeq& lower) const
+{
+    const Point2D& S = b_.S;
+    const Point2D& B = b_.B;
+    const Point2D& U = b_.U;
+    const double mid = (B.y + U.y) / 2;
+    if (code_ == 106) {
+        const int count = CurveCount(50, 12);
+        return BezierPoints({S, {S.x - 0.2, S.y + 1}, {S.x - 0.5, B.y}, {S.x, mid}}, count, upper) &&
+               BezierPoints({{S.x, mid}, b_.LowerControl, U}, count, lower);
+    }
+    const int count = CurveCount(code_ == 109 ? 50 : 150, 12);
+    return BezierPoints({S, {B.x - 0.1, B.y}, {B.x, mid}}, count, upper) &&
+           BezierPoints({{B.x, mid}, b_.LowerControl, U}, count, lower);
+}
+
+void BackDraft::DrawArmhole() const
+{
+    PointSeq upper, lower;
+    if (!ArmholeCurves(upper, lower)) {
+        SetStatusText(code_ == 106 ? CurveErrorMessage : MeasurementErrorMessage);
+        return;
+    }
+    MoveTo(Down, upper.front());
+    LineThrough(Down, upper, 1, upper.size() - 1);
+    MoveTo(Down, lower.front());
+    LineThrough(Down, lower, 1, lower.size() - 1);
+    if (code_ != 106) {
+        upper.insert(upper.end(), lower.begin() + 1, lower.end());
+        DrawNotch(upper);
+    }
+}
+
+// A double notch 3.75 up the armhole p (from S to U) from the underarm.
+void BackDraft::DrawNotch(const PointSeq& p) const
+{
+    double sum = 0;
+    for (std::size_t i = p.size() - 1; i >= 2; --i) {
+        sum += Distance(p[i], p[i - 1]);
+        if (sum >= 3.75) {
+            const double o = sum - 3.75;
+            CanvasLine(p[i].x - 0.25, p[i].y - o, p[i].x + 0.25, p[i].y - o);
+            CanvasLine(p[i].x - 0.25, p[i].y - 0.375 - o, p[i].x + 0.25, p[i].y - 0.375 - o);
+            return;
+        }
+    }
+}
+
+int BackDraft::DrawPrincess() const
+{
+    PointSeq upper, lower;
+    if (!ArmholeCurves(upper, lower))
+        return Stop(BackBezierMessage, false);
+    const Point2D& S = b_.S;
+    std::size_t k = 1;
+    while (k + 1 < upper.size() && upper[k].y - S.y <= 3)
+        ++k;
+    const Point2D P1 = upper[k];
+    const Point2D P1r = R(P1);
+    MoveTo(Down, S);
+    LineThrough(Down, upper, 1, k - 1);
+    MoveTo(Down, P1r);
+    for (std::size_t i = k + 1; i < upper.size(); ++i)
+        LineTo(Down, R(upper[i]));
+    for (std::size_t i = 1; i < lower.size(); ++i)
+        LineTo(Down, R(lower[i]));
+    LineTo(Down, R(WS_));
+    LineTo(Down, L1_);
+    LineTo(Down, b_.CBW);
+
+    const double y = b_.U.y + 1;
+    const int count = CurveCount(50, 12);
+    PointSeq center, side;
+    if (!BSplinePoints({P1, {(P1.x + x_) / 2 - 0.5, (y + P1.y) / 2 - 0.1}, {x_, y}, L1_}, count,
+                       center) ||
+        !BSplinePoints({P1r, {(P1r.x + x_) / 2 + 0.1, (P1r.y + y) / 2 - 0.25}, {x_, y}, L1_},
+                       count, side))
+        return Stop(BackSplineMessage, false);
+    MoveTo(Down, P1);
+    LineThrough(Down, center, 0, center.size() - 1);
+    LineTo(Down, L1_);
+    MoveTo(Down, P1r);
+    LineThrough(Down, side, 0, side.size() - 1);
+    LineTo(Down, L1_);
+    return 1;
+}
+
+void BackDraft::DrawHip() const
+{
+    MoveTo(Down, b_.U);
+    LineTo(Down, WS_);
+    const int count = CurveCount(50, 12);
+    PointSeq side, hem;
+    if (!BezierPoints({WS_, {H_.x, (WS_.y + H_.y) / 2}, H_}, count, side) ||
+        !BezierPoints({H_, {(F_.x + H_.x) / 2, F_.y}, F_}, count, hem)) {
+        SetStatusText(BackBezierMessage);
+    } else {
+        LineThrough(Down, side, 1, side.size() - 1);
+        LineTo(Down, H_);
+        // The hem as a broken line: five points of every twelve joined.
+        for (std::size_t i = 0; i < hem.size(); ++i) {
+            const std::size_t place = i % 12;
+            if (place >= 1 && place <= 4)
+                LineTo(Down, hem[i]);
+            else
+                MoveTo(Down, hem[i]);
+        }
+    }
+    CanvasLineTo(0, F_.y);
+    LineTo(Down, b_.CBW);
+    MoveTo(Down, T_);
+    LineTo(Down, L1_);
+    CanvasLineTo(x_, F_.y);
+    LineTo(Down, L2_);
+    LineTo(Down, T_);
+}
+
+int BackDraft::Draw(int scale) const
+{
+    const DraftingPens pens = CreateDraftingPens(scale);
+    CanvasSelectPen(pens.ThickPen);
+    MoveTo(Down, b_.CBW);
+    LineTo(Down, b_.CBN);
+    MoveTo(Down, b_.N);
+    LineTo(Down, b_.S);
+    DrawNeckline(pens);
+    const Point2D& U = b_.U;
+    switch (code_) {
+    case 101:
+    case 102:
+        DrawArmhole();
+        MoveTo(Down, U);
+        CanvasLineTo(U.x + 0.375, U.y);
+        LineTo(Down, WS_);
+        LineTo(Down, L2_);
+        LineTo(Down, L1_);
+        MoveTo(Down, L2_);
+        LineTo(Down, T_);
+        LineTo(Down, L1_);
+        LineTo(Down, b_.CBW);
+        break;
+    case 106:
+    case 107:
+        DrawArmhole();
+        MoveTo(Down, U);
+        CanvasLineTo(sideX_ + 0.5, b_.CBW.y);
+        LineTo(Down, b_.CBW);
+        break;
+    case 108:
+        MoveTo(Down, b_.S);
+        LineTo(Down, K_);
+        LineThrough(Down, underarm_, 0, underarm_.size() - 1);
+        CanvasLineTo(sideX_ + 0.5, b_.CBW.y);
+        LineTo(Down, b_.CBW);
+        break;
+    case 109:
+        if (!DrawPrincess())
+            return 0;
+        break;
+    case 110:
+        DrawArmhole();
+        DrawHip();
+        break;
+    }
+    CanvasSelectPen(pens.ThinPen);
+    CanvasLine(1, b_.CBN.y, 1, b_.CBW.y - 1);
+    CanvasLine(b_.B.x - 1, U.y, b_.B.x - 1, b_.CBW.y - 1);
+    CanvasSelectPen(pens.ThickPen);
+    return 1;
+}
+
+}  // namespace
+
+int DraftBackBodice(int code, int scale)
+{
+    if (code >= 103 && code <= 105)
+        return DraftBackNecklineVariant(code, scale);
+    const BackStyle* style = FindBackStyle(code);
+    if (!style)
+        return Stop(UnknownStyleMessage, false);
+    SetPieceTitle(style->title);
+    if (!BackMeasurementsComplete() || !FrontMeasurementsComplete())
+        return 0;
+    if (Record().WidthAcrossShoulderBlades == 0.0f)
+        return Stop(BackIncompleteMessage, false);
+    Draft.UnitsPerInch = scale;
+    const double shoulderX = static_cast<double>(Record().BackWidthAcrossShoulders) / 2 + 0.25;
+    setgeostatus(0);
+    if (shoulderX > Record().BackShoulderSlope)
+        return Stop(BackShoulderMessage, true);
+    // The hip-length back matches its side seam to the front's, so the front
+    // is worked out from these measurements first.
+    if (code == 110 && !UpdateFrontHipSideLength())
+        return 0;
+    BackDraft back(code);
+    if (!back.Construct(shoulderX))
+        return 0;
+    return back.Draw(scale);
+}
