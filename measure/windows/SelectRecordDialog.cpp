@@ -2,13 +2,9 @@
 
 #include "platform/qt/QtDialogs.h"
 
-#include <QListWidget>
 #include <QString>
 
 namespace {
-
-// What the list sends its view when an entry is double-clicked.
-constexpr int EntryDoubleClicked = 1;
 
 // The old version wrote names in the Windows character set; Latin-1 shows
 // them well enough, and plain ASCII names unchanged.
@@ -23,14 +19,6 @@ void ListNames(View view, const std::vector<std::string>& names)
     for (const std::string& name : names)
         vwAddListItem(view, RecordListControl, ShownName(name));
     vwSetListSelection(view, RecordListControl, 0);
-    if (auto* list = qobject_cast<QListWidget*>(WidgetOf(vwGetFieldWindow(view, RecordListControl))))
-        QObject::connect(list, &QListWidget::itemDoubleClicked, list, [view, list](QListWidgetItem* item) {
-            vwSetListSelection(view, RecordListControl, list->row(item));
-            ViewMessage message;
-            message.kind = ViewMsg::User;
-            message.code = EntryDoubleClicked;
-            vwSendMessage(view, message);
-        });
 }
 
 int TakeSelection(View view, RecordChoice& choice)
@@ -55,11 +43,8 @@ int fnSELECTRECORDWndProc(View view, const ViewMessage& message, RecordChoice& c
         ListNames(view, *choice.names);
         return 1;
     case ViewMsg::Command:
-        if (message.control == IdOk && message.notify == Notify::Clicked)
-            return TakeSelection(view, choice);
-        break;
-    case ViewMsg::User:
-        if (message.code == EntryDoubleClicked)
+        if ((message.control == IdOk && message.notify == Notify::Clicked) ||
+            (message.control == RecordListControl && message.notify == Notify::DoubleClicked))
             return TakeSelection(view, choice);
         break;
     default:

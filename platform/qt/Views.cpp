@@ -379,6 +379,11 @@ QWidget* MakeWidget(View view, const ControlSpec& def, QWidget* parent)
         auto* list = new QListWidget(parent);
         QObject::connect(list, &QListWidget::currentRowChanged, list,
                          [command] { command(Notify::SelectionChanged); });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                         [list, command](QListWidgetItem* item) {
+                             list->setCurrentItem(item);
+                             command(Notify::DoubleClicked);
+                         });
         return list;
     }
     case ControlKind::Canvas: return new CanvasControl(view, id, parent);

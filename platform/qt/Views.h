@@ -44,6 +44,7 @@ enum class Notify {
     GotFocus,          // real, integer and edit fields
     Changed,           // the user edited a field's text
     SelectionChanged,  // the user chose an entry of a drop-down or list
+    DoubleClicked,     // the user double-clicked an entry of a list
     Menu,              // a menu item was chosen
 };
 
