@@ -266,9 +266,12 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication app(argc, argv);
         if (kind == OutputKind::Pdf) {
-            if (!PrintPdf(o.out, paper, [&] { drawn = routine->run(args, scale); }))
-                return ExitUsage;
-            return drawn ? ExitDrawn : ExitNotDrawn;
+            // PrintTiled has told the user why it printed nothing; an output
+            // that cannot be written counts as a bad command line, as below.
+            const bool printed = PrintPdf(o.out, paper, [&] { drawn = routine->run(args, scale); });
+            if (!drawn)
+                return ExitNotDrawn;
+            return printed ? ExitDrawn : ExitUsage;
         }
         const bool ok = WritePicture(kind, o.out, width, height, unitsPerPhysicalInch, printer == 1,
                                      [&](DeviceContext& dc) {

@@ -155,6 +155,18 @@ TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
     EXPECT_EQ(RunDrafter("--list").status, 0);
 }
 
+TEST(DraftTool, ARoutineThatStopsExitsWithOneAndSaysWhy)
+{
+    // Waists only: the sleeve has none of its measurements.
+    for (const char* out : {"sleeve.svg", "sleeve.pdf", "sleeve.pts"}) {
+        const ToolRun run = RunDrafter("--measurements " + WaistsFile(14, 12) +
+                                       " --routine DraftBasicSleeve --out " + Temp(out));
+        EXPECT_EQ(run.status, 1) << out;
+        EXPECT_NE(run.errors.find("Sleeve measurements"), std::string::npos) << out << run.errors;
+        EXPECT_FALSE(std::ifstream(Temp(out)).good()) << out;
+    }
+}
+
 TEST(DraftTool, ImpossibleMeasurementsAreReportedNotDrawn)
 {
     // 1e30 fits a float but not a device; 1e300 is infinite as a float.
