@@ -267,6 +267,20 @@ private:
     }
 };
 
+// The leg of a front or back of style s, with what the record and the seam
+// allowance give it.
+Leg StartLeg(int s, int cuff)
+{
+    Leg k;
+    k.style = s;
+    k.shorts = s == PantsWovenShorts || s == PantsKnitShorts;
+    k.cuff = cuff != 0;
+    k.SA = Draft.SeamAllowance;
+    k.H = Record().HipCircumference;
+    k.SL = Record().ShortsLength;
+    return k;
+}
+
 // Draws a sampled side seam on from its first point, notched across the
 // seam-allowance line where it first passes below y = -1 and y = -7. A seam
 // drawn in parts (the jeans back's yoke and body) is walked by one object.
@@ -383,13 +397,7 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
     const bool vent = Style.PantsVent != 0;
     const double FW = r.FrontWaist, CD = r.CrotchDepth;
 
-    Leg k;
-    k.style = s;
-    k.shorts = s == PantsWovenShorts || s == PantsKnitShorts;
-    k.cuff = cuff != 0;
-    k.SA = Draft.SeamAllowance;
-    k.H = r.HipCircumference;
-    k.SL = r.ShortsLength;
+    Leg k = StartLeg(s, cuff);
     k.stretchBend = 1.5;
     const double H = k.H, SA = k.SA;
 
@@ -711,13 +719,7 @@ int DraftPantsBack(int /*pieceCode*/, int style, int closure, int waistband, int
     const bool darts = !elastic && !jeans && !facing;
     const double BW = r.BackWaist, CD = r.CrotchDepth;
 
-    Leg k;
-    k.style = s;
-    k.shorts = s == PantsWovenShorts || s == PantsKnitShorts;
-    k.cuff = cuff != 0;
-    k.SA = Draft.SeamAllowance;
-    k.H = r.HipCircumference;
-    k.SL = r.ShortsLength;
+    Leg k = StartLeg(s, cuff);
     k.stretchBend = 1.75;
     k.shortsCuffStep = 0.25;
     const double H = k.H, SA = k.SA;
