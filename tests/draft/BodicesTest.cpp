@@ -144,13 +144,7 @@ TEST_F(Bodices, CurvesAreSampledToTheirCountsOnScreenAndInCapture)
     DraftFrontBodice(1, 100);
     StartDrawingPass();
     DraftFrontBodice(1, 100);
-    std::vector<int> lines;
-    for (const std::string& call : dc.calls) {
-        if (call.rfind("move", 0) == 0)
-            lines.push_back(0);
-        else if (call.rfind("line", 0) == 0)
-            ++lines.back();
-    }
+    const std::vector<int> lines = LinesAfterEachMove(dc.calls);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], 101 + 1);  // 100 asked: 4 spans of 25 steps
     EXPECT_EQ(lines[1], 1 + 38 + 1);  // 150 asked: 153 returned, 115 ... 152
@@ -463,9 +457,29 @@ struct CheckCase {
     int beeps;
 };
 
+// Each change to the round record stops the piece with its message and beeps
+// before anything is drawn.
+void ExpectEachCheckStops(const std::vector<CheckCase>& cases, int (*draft)(int, int), int code,
+                          StringSink& status, ScriptedDialogs& dialogs)
+{
+    for (const CheckCase& c : cases) {
+        SetRoundRecord();
+        c.change(Record());
+        status.text.clear();
+        dialogs.beeps = 0;
+        RecordingDC dc;
+        StartBoundsPass(&dc, 100, 1);
+        StartDrawingPass();
+        EXPECT_EQ(draft(code, 100), 0) << c.what;
+        EXPECT_EQ(status.text, c.message) << c.what;
+        EXPECT_EQ(dialogs.beeps, c.beeps) << c.what;
+        EXPECT_TRUE(dc.calls.empty()) << c.what;
+    }
+}
+
 TEST_F(Bodices, FrontChecksStopWithTheirMessagesInOrder)
 {
-    const CheckCase cases[] = {
+    const std::vector<CheckCase> cases = {
         {"front", [](MeasurementRecord& r) { r.FrontWaist = 0; },
          "Front Bodice measurements are incomplete.", 0},
         {"widths", [](MeasurementRecord& r) { r.FrontFullBodyWidth = r.FrontBodyWidth; },
@@ -482,19 +496,7 @@ TEST_F(Bodices, FrontChecksStopWithTheirMessagesInOrder)
         {"leg", [](MeasurementRecord& r) { r.FrontWidthAcrossShoulders = -60; },
          "Measurement Error. Check shoulder length.", 2},
     };
-    for (const CheckCase& c : cases) {
-        SetRoundRecord();
-        c.change(Record());
-        status.text.clear();
-        dialogs.beeps = 0;
-        RecordingDC dc;
-        StartBoundsPass(&dc, 100, 1);
-        StartDrawingPass();
-        EXPECT_EQ(DraftFrontBodice(1, 100), 0) << c.what;
-        EXPECT_EQ(status.text, c.message) << c.what;
-        EXPECT_EQ(dialogs.beeps, c.beeps) << c.what;
-        EXPECT_TRUE(dc.calls.empty()) << c.what;
-    }
+    ExpectEachCheckStops(cases, DraftFrontBodice, 1, status, dialogs);
 }
 
 TEST_F(Bodices, ArmholeEllipseFailureShowsAStopBox)
@@ -645,7 +647,7 @@ TEST_F(Bodices, WithoutSeamAllowanceTheBackSaysSoAndStillDraws)
 
 TEST_F(Bodices, BackChecksStopWithTheirMessagesInOrder)
 {
-    const CheckCase cases[] = {
+    const std::vector<CheckCase> cases = {
         {"back before front", [](MeasurementRecord& r) { r.Neck = 0; r.FrontWaist = 0; },
          "Back Bodice measurements are incomplete.", 0},
         {"front", [](MeasurementRecord& r) { r.FrontWaist = 0; },
@@ -655,19 +657,7 @@ TEST_F(Bodices, BackChecksStopWithTheirMessagesInOrder)
         {"slope", [](MeasurementRecord& r) { r.BackShoulderSlope = 7.99f; },
          "The shoulder slope must be more than 1/2 the width across shoulders.", 1},
     };
-    for (const CheckCase& c : cases) {
-        SetRoundRecord();
-        c.change(Record());
-        status.text.clear();
-        dialogs.beeps = 0;
-        RecordingDC dc;
-        StartBoundsPass(&dc, 100, 1);
-        StartDrawingPass();
-        EXPECT_EQ(DraftBackBodice(101, 100), 0) << c.what;
-        EXPECT_EQ(status.text, c.message) << c.what;
-        EXPECT_EQ(dialogs.beeps, c.beeps) << c.what;
-        EXPECT_TRUE(dc.calls.empty()) << c.what;
-    }
+    ExpectEachCheckStops(cases, DraftBackBodice, 101, status, dialogs);
     // Equal is accepted: the shoulder tip sits at the waist level.
     SetRoundRecord();
     Record().BackShoulderSlope = 8;

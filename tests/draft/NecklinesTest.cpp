@@ -106,13 +106,7 @@ TEST_F(Necklines, FrontNecklinesByCode)
     DraftFrontNecklineVariant(4, 100);
     StartDrawingPass();
     DraftFrontNecklineVariant(4, 100);
-    std::vector<int> lines;
-    for (const std::string& call : dc.calls) {
-        if (call.rfind("move", 0) == 0)
-            lines.push_back(0);
-        else if (call.rfind("line", 0) == 0)
-            ++lines.back();
-    }
+    const std::vector<int> lines = LinesAfterEachMove(dc.calls);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], 49 + 4);
     EXPECT_EQ(lines[1], 50 + 1);

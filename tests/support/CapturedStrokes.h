@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 using Stroke = std::vector<Point2D>;
@@ -56,4 +57,17 @@ inline bool HasPath(const std::vector<Stroke>& strokes, const Stroke& path)
                 return true;
         }
     return false;
+}
+
+// From a RecordingDC's calls: how many lines follow each move.
+inline std::vector<int> LinesAfterEachMove(const std::vector<std::string>& calls)
+{
+    std::vector<int> lines;
+    for (const std::string& call : calls) {
+        if (call.rfind("move", 0) == 0)
+            lines.push_back(0);
+        else if (call.rfind("line", 0) == 0 && !lines.empty())
+            ++lines.back();
+    }
+    return lines;
 }
