@@ -40,17 +40,8 @@ bool LoadSize(const std::string& name)
     return ReadMeasurementFile(path.c_str(), Measurements.Record) == MeasurementReadResult::Ok;
 }
 
-class Bodices : public testing::Test {
+class Bodices : public RoundBodiceTest {
 protected:
-    StringSink status;
-    ScriptedDialogs dialogs;
-
-    void SetUp() override
-    {
-        Draft.StatusLine = &status;
-        SetRoundRecord();
-    }
-
     // Bounds pass and capture pass of one routine; its result of the second.
     int Capture(int (*routine)(int, int), int code)
     {

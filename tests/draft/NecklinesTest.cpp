@@ -25,17 +25,8 @@ Point2D Toward(const Point2D& from, const Point2D& to, double d)
 const double Shoulder = 5.2f;
 const Point2D FrontN{-8 + std::sqrt(Shoulder * Shoulder - 4), 0};
 
-class Necklines : public testing::Test {
+class Necklines : public RoundBodiceTest {
 protected:
-    StringSink status;
-    ScriptedDialogs dialogs;
-
-    void SetUp() override
-    {
-        Draft.StatusLine = &status;
-        SetRoundRecord();
-    }
-
     std::vector<Stroke> Capture(int (*routine)(int, int), int code)
     {
         Draft.CaptureMode = 1;

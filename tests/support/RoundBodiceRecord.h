@@ -6,7 +6,10 @@
 //   B (7, 5.375).
 #pragma once
 
+#include "canvas/DraftContext.h"
 #include "measure/MeasurementRecord.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/TextSink.h"
 
 #include <gtest/gtest.h>
 
@@ -39,3 +42,17 @@ inline void SetRoundRecord()
         EXPECT_NEAR((p).x, (X), 1e-9);    \
         EXPECT_NEAR((p).y, (Y), 1e-9);    \
     } while (0)
+
+// Bodice tests start from the round record, with the status line and the
+// message boxes recorded.
+class RoundBodiceTest : public testing::Test {
+protected:
+    StringSink status;
+    ScriptedDialogs dialogs;
+
+    void SetUp() override
+    {
+        Draft.StatusLine = &status;
+        SetRoundRecord();
+    }
+};
