@@ -1154,7 +1154,7 @@ int BackDraft::DrawPrincess() const
     const Point2D P1 = upper[k];
     const Point2D P1r = R(P1);
     MoveTo(Down, S);
-    LineThrough(Down, upper, 1, k - 1);
+    LineThrough(Down, upper, 1, k);
     MoveTo(Down, P1r);
     for (std::size_t i = k + 1; i < upper.size(); ++i)
         LineTo(Down, R(upper[i]));

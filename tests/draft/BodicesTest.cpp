@@ -768,6 +768,11 @@ TEST_F(Bodices, BackSloperStylesChangeTheBlockAsDrafted)
         EXPECT_NEAR(std::atan2(P1r.y - pivot.y, P1r.x - pivot.x) -
                         std::atan2(P1.y - pivot.y, P1.x - pivot.x),
                     closing, 1e-6);
+        // The centre panel's armhole comes down from S to P1, where its seam starts.
+        int reaching = 0;
+        for (const Stroke& stroke : s)
+            reaching += stroke.size() > 1 && Near(stroke.back(), P1);
+        EXPECT_EQ(reaching, 1);
     }
 }
 
