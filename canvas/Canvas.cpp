@@ -131,9 +131,11 @@ void Stroke(Op op, double x1, double y1, double x2, double y2, bool up)
         case Op::Segment: WriteSegment(x1, sign * y1, x2, sign * y2); break;
         }
     }
-    if (Draft.DxfRecording && !Draft.BoundsPass && op != Op::Segment) {
-        Draft.DxfPenX = x1;
-        Draft.DxfPenY = y1;
+    // The chain goes on from where the device pen is: a segment leaves it at
+    // its end, so a line-to after a segment starts there in the data too.
+    if (Draft.DxfRecording && !Draft.BoundsPass) {
+        Draft.DxfPenX = op == Op::Segment ? x2 : x1;
+        Draft.DxfPenY = op == Op::Segment ? y2 : y1;
     }
 
     if (Capturing()) {

@@ -339,7 +339,7 @@ private:
     bool Moves() const { return style_.seam != Seam::Waist && style_.seam != Seam::None; }
 
     void DrawNeckline() const;
-    void DrawBlockArmhole() const;
+    void DrawBlockArmhole(bool stub) const;
     void DrawCenterFrontAndWaist() const;
     void DrawNeckDart() const;
     void DrawArmholeDart() const;
@@ -663,10 +663,15 @@ void FrontDraft::DrawNeckline() const
     LineTo(Up, CN_);
 }
 
-void FrontDraft::DrawBlockArmhole() const
+// From U, or from a stub 0.25 outside it, through the quarter to S.
+void FrontDraft::DrawBlockArmhole(bool stub) const
 {
-    CanvasMoveToUp(U_.x - 0.25, U_.y);
-    LineTo(Up, U_);
+    if (stub) {
+        CanvasMoveToUp(U_.x - 0.25, U_.y);
+        LineTo(Up, U_);
+    } else {
+        MoveTo(Up, U_);
+    }
     LineThrough(Up, armhole_, quarter_, armhole_.size() - 1);
     LineTo(Up, S_);
 }
@@ -789,7 +794,8 @@ void FrontDraft::DrawKimono() const
 void FrontDraft::DrawShell() const
 {
     DrawNeckline();
-    DrawBlockArmhole();
+    // The side seam ends at U, so a stub would stick out of the underarm.
+    DrawBlockArmhole(false);
     MoveTo(Up, CN_);
     LineTo(Up, W_);
     CanvasLineToUp(U_.x - 0.5, W_.y);
@@ -828,7 +834,7 @@ void FrontDraft::Draw(int scale) const
     case 1:
     case 2:
         DrawNeckline();
-        DrawBlockArmhole();
+        DrawBlockArmhole(true);
         MoveTo(Up, CN_);
         LineTo(Up, W_);
         LineTo(Up, D1_);
@@ -1148,7 +1154,7 @@ int BackDraft::DrawPrincess() const
     const Point2D P1 = upper[k];
     const Point2D P1r = R(P1);
     MoveTo(Down, S);
-    LineThrough(Down, upper, 1, k - 1);
+    LineThrough(Down, upper, 1, k);
     MoveTo(Down, P1r);
     for (std::size_t i = k + 1; i < upper.size(); ++i)
         LineTo(Down, R(upper[i]));

@@ -64,6 +64,24 @@ void DrawFrontNeckline(int code, const Point2D& N, const Point2D& CN)
     LineTo(Up, CN);
 }
 
+// The highest y (upward) at which the vertical at x crosses the line through
+// `outline`, or `otherwise` when it does not cross it.
+double TopAt(const PointSeq& outline, double x, double otherwise)
+{
+    bool crossed = false;
+    double top = otherwise;
+    for (std::size_t i = 1; i < outline.size(); ++i) {
+        const Point2D a = outline[i - 1], b = outline[i];
+        if (a.x == b.x || (a.x - x) * (b.x - x) > 0)
+            continue;
+        const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        if (!crossed || y > top)
+            top = y;
+        crossed = true;
+    }
+    return top;
+}
+
 }  // namespace
 
 int DraftFrontNecklineVariant(int code, int scale)
@@ -100,21 +118,27 @@ int DraftFrontNecklineVariant(int code, int scale)
     LineTo(Up, W);
     LineTo(Up, sideHem);
     LineTo(Up, U);
+    const Point2D E{Sb.x + 0.5, AC.y};
     PointSeq armhole;
+    // U, the armhole round to E, S and N: the top of the piece at the side.
+    PointSeq outline{U};
     if (FrontArmholeEllipse(U, Sb.x, AC, CurveCount(200, 40), armhole)) {
         MoveTo(Up, U);
         LineThrough(Up, armhole, LastQuarterStart(armhole.size()), armhole.size() - 1);
         LineTo(Up, armhole.front());
+        outline.insert(outline.end(), armhole.begin() + LastQuarterStart(armhole.size()),
+                       armhole.end());
     } else {
         SetStatusText(FrontEllipseMessage);
     }
-    CanvasLineUp(S.x, S.y, Sb.x + 0.5, AC.y + 0.1);
+    outline.insert(outline.end(), {E, S, N});
+    Line(Up, S, E);
     Line(Up, S, N);
     Line(Up, sideHem, W);
 
     CanvasSelectPen(pens.ThinPen);
     CanvasLineUp(-1, CN.y - 1, -1, W.y + 1);
-    CanvasLineUp(AC.x, S.y - 1, AC.x, W.y);
+    CanvasLineUp(AC.x, TopAt(outline, AC.x, S.y - 1), AC.x, W.y);
     CanvasSelectPen(pens.ThickPen);
     return 1;
 }

@@ -143,9 +143,27 @@ TEST(CanvasDxf, LinesAreWrittenInInchesWithYUpward)
               "1.000000\r\n2.000000\r\n3.000000\r\n4.000000\r\n"
               "0.500000\r\n-0.250000\r\n1.000000\r\n-0.000000\r\n"
               "0.500000\r\n0.250000\r\n1.000000\r\n0.000000\r\n");
-    // Segments leave the pen where the last line-to put it.
-    EXPECT_EQ(Draft.DxfPenX, 3);
-    EXPECT_EQ(Draft.DxfPenY, 4);
+}
+
+TEST(CanvasDxf, ALineToGoesOnFromWhereTheDevicePenIs)
+{
+    // After a segment the device pen is at its end; the data's chain must
+    // start there too, or a DXF export gains a line the screen never drew.
+    RecordingDC dc;
+    DxfCapture dxf;
+    DrawOnScreen(dc, 100);
+    CanvasMoveToUp(5, 5);
+    CanvasLineUp(0.5, 0.25, 1, 0);
+    CanvasLineToUp(2, 0);
+    CanvasLine(3, 1, 4, 1);
+    CanvasLineTo(4, 2);
+    EXPECT_EQ(dc.calls, (Calls{"move 500 -500", "move 50 -25", "line 100 0", "line 200 0",
+                               "move 300 100", "line 400 100", "line 400 200"}));
+    EXPECT_EQ(dxf.Text(),
+              "0.500000\r\n0.250000\r\n1.000000\r\n0.000000\r\n"
+              "1.000000\r\n0.000000\r\n2.000000\r\n0.000000\r\n"
+              "3.000000\r\n-1.000000\r\n4.000000\r\n-1.000000\r\n"
+              "4.000000\r\n-1.000000\r\n4.000000\r\n-2.000000\r\n");
 }
 
 TEST(CanvasCapture, RecordsStrokesWithPenUpMarkers)

@@ -227,7 +227,7 @@ TEST_F(Bodices, PerCodeAdjustmentsMoveUnderarmAndWaistSide)
                     (WS.y - U.y) / ((WS.x - 0.125) - (U.x - 0.25)), 1e-9);
     }
     const std::vector<Stroke> shell = CaptureFront(14);
-    EXPECT_POINT(shell[1][1], U.x, U.y - 0.5);  // 0.25 out and back in, 0.5 lower
+    EXPECT_POINT(shell[1][0], U.x, U.y - 0.5);  // 0.25 out and back in, 0.5 lower
 }
 
 // ---------------------------------------------------------------------------
@@ -358,6 +358,14 @@ TEST_F(Bodices, ShellFrontKeepsATwoInchShoulderAndReachesFifteenBelowTheUnderarm
     EXPECT_POINT(body[2], -9.5, -23);
     EXPECT_POINT(body[3], -9, -8);
     EXPECT_POINT(s[4][1], -6, -22);  // grain to 1 above the hem
+    // Neckline, armhole, body and shoulder close: each end meets another.
+    for (std::size_t i = 0; i < 4; ++i)
+        for (const Point2D end : {s[i].front(), s[i].back()}) {
+            int met = 0;
+            for (std::size_t k = 0; k < 4; ++k)
+                met += (k != i && (Dist(end, s[k].front()) < 1e-9 || Dist(end, s[k].back()) < 1e-9));
+            EXPECT_EQ(met, 1) << "stroke " << i << " at " << end.x << ", " << end.y;
+        }
 }
 
 TEST_F(Bodices, KimonoFrontIsOneClosedOutlineWithARoundedUnderarm)
@@ -760,6 +768,11 @@ TEST_F(Bodices, BackSloperStylesChangeTheBlockAsDrafted)
         EXPECT_NEAR(std::atan2(P1r.y - pivot.y, P1r.x - pivot.x) -
                         std::atan2(P1.y - pivot.y, P1.x - pivot.x),
                     closing, 1e-6);
+        // The centre panel's armhole comes down from S to P1, where its seam starts.
+        int reaching = 0;
+        for (const Stroke& stroke : s)
+            reaching += stroke.size() > 1 && Near(stroke.back(), P1);
+        EXPECT_EQ(reaching, 1);
     }
 }
 

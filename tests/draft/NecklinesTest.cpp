@@ -57,13 +57,13 @@ TEST_F(Necklines, FrontVariantIsASleevelessTopCutFromTheBlock)
     EXPECT_POINT(s[0][3], -8.75 - 0.5, -23);  // side hem point
     EXPECT_POINT(s[0][4], -8.75, -8);      // U, 0.25 in and 0.5 down
     // The armhole ellipse keeps the block's shoulder tip: it runs from U to
-    // (Sb.x + 0.5, AC.y) and the new S joins it 0.1 above.
+    // (Sb.x + 0.5, AC.y), where the line from the new S joins it.
     const Stroke& armhole = s[1];
     EXPECT_EQ(armhole.size(), 1 + 10 + 1u);  // 40 in capture: 41 points, 31 ... 40, then the first
     EXPECT_POINT(armhole.front(), -8.75, -8);
     EXPECT_POINT(armhole.back(), -7.5, -4);
     EXPECT_POINT(s[2][0], S2.x, S2.y);
-    EXPECT_POINT(s[2][1], -7.5, -3.9);
+    EXPECT_POINT(s[2][1], -7.5, -4);
     EXPECT_POINT(s[3][0], S2.x, S2.y);
     EXPECT_POINT(s[3][1], N2.x, N2.y);
     EXPECT_NEAR(Dist(s[3][0], s[3][1]), 2, 1e-9);
@@ -71,8 +71,43 @@ TEST_F(Necklines, FrontVariantIsASleevelessTopCutFromTheBlock)
     EXPECT_POINT(s[4][1], 0, -23);
     EXPECT_POINT(s[5][0], -1, -8.5);  // 1 inside center front
     EXPECT_POINT(s[5][1], -1, -22);
-    EXPECT_POINT(s[6][0], -6.5, S2.y - 1);  // at the across-chest width
+    // At the across-chest width, from the shoulder above it to the hem.
+    EXPECT_POINT(s[6][0], -6.5, S2.y + (N2.y - S2.y) * (-6.5 - S2.x) / (N2.x - S2.x));
     EXPECT_POINT(s[6][1], -6.5, -23);
+}
+
+// Whether p lies on the segment from a to b.
+bool OnSegment(Point2D p, Point2D a, Point2D b)
+{
+    const double along = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y)) / Dist(a, b);
+    const double across = ((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / Dist(a, b);
+    return std::fabs(across) < 1e-9 && along > -1e-9 && along < Dist(a, b) + 1e-9;
+}
+
+TEST_F(Necklines, TheAcrossChestLineStartsOnTheOutlineAboveIt)
+{
+    // The block's armhole ends at x = -7.5 and the narrowed shoulder runs
+    // from x = -6.89 to -5.05; the underarm is at -8.75.
+    const struct {
+        float chest;
+        std::size_t stroke;  // the one it starts on: armhole, line up to S, shoulder
+    } cases[] = {{16, 1}, {14.4f, 2}, {13, 3}};
+    for (const auto& c : cases) {
+        Record().WidthAcrossChest = c.chest;
+        for (int code : {3, 4, 5}) {
+            const std::vector<Stroke> s = Capture(DraftFrontNecklineVariant, code);
+            ASSERT_EQ(s.size(), 7u);
+            const Point2D start = s[6][0];
+            EXPECT_DOUBLE_EQ(start.x, -c.chest / 2) << code;
+            std::size_t on = 0;
+            for (std::size_t k = 1; k <= 3; ++k)
+                for (std::size_t i = 1; i < s[k].size(); ++i)
+                    if (OnSegment(start, s[k][i - 1], s[k][i]))
+                        on = k;
+            EXPECT_EQ(on, c.stroke) << c.chest << " code " << code;
+            EXPECT_POINT(s[2][1], s[1].back().x, s[1].back().y);  // the armhole is closed
+        }
+    }
 }
 
 TEST_F(Necklines, FrontNecklinesByCode)

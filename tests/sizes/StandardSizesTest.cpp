@@ -3,12 +3,10 @@
 // printer and in capture, with the default seam allowance. (With none, the
 // backs report their missing armhole allowance by design.)
 
+#include "sizes/RoutineCases.h"
+
 #include "canvas/DraftContext.h"
 #include "canvas/DraftPass.h"
-#include "draft/Bodices.h"
-#include "draft/Routines.h"
-#include "draft/StyleState.h"
-#include "canvas/DraftHelpers.h"
 #include "measure/MeasurementFile.h"
 #include "measure/MeasurementFiles.h"
 #include "platform/ScriptedDialogs.h"
@@ -16,144 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The style codes (and the view settings that go with some of them) of each
-// routine that takes a code. Each case is "NAME=VALUE" items: NAME is an
-// argument of the routine or a drafting variable; arguments not named keep
-// their defaults.
-using Case = std::vector<std::string>;
-using Cases = std::vector<Case>;
-
-struct RoutineCases {
-    const char* routine;
-    Cases cases;
-};
-
-Cases Codes(std::initializer_list<int> codes)
-{
-    Cases cases;
-    for (int code : codes)
-        cases.push_back({"code=" + std::to_string(code)});
-    return cases;
-}
-
-Cases operator+(Cases a, const Cases& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The pants styles with the choices the pants view offers for each: waist
-// shaping 0 darts or 3 none (pleats and gathers go to other routines),
-// waistbands, closures for a plain or no waistband (elastic ones take 3),
-// pocket, cuff and vent flags.
-struct PantsChoices {
-    int style;
-    std::vector<int> shaping, waistband, closure, pocket, cuff, vent;
-};
-
-const PantsChoices PantsStyles[] = {
-    {0, {0, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0}},        // basic
-    {1, {0, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0}, {0}},           // straight leg
-    {2, {0}, {4}, {0, 1}, {0}, {0}, {0}},                             // hiphugger
-    {4, {3}, {3}, {3}, {0, 1}, {0}, {0}},                             // fleece
-    {5, {0, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0, 1}},     // woven shorts
-    {6, {3}, {3}, {3}, {0, 1}, {0}, {0, 1}},                          // knit shorts
-    {8, {3}, {1, 2, 3}, {3}, {0}, {0}, {0}},                          // stretch
-    {9, {0}, {0}, {0, 1}, {0, 1}, {0}, {0}},                          // capri
-    {10, {3}, {0}, {2}, {1}, {0}, {0}},                               // jeans
-};
-
-// The combinations the view can send: an elastic waistband has no closure,
-// no shaping comes only with the all-elastic waistband (or a style that has
-// none), cuff and vent exclude each other, pocket pieces need a pocket.
-Cases PantsCases(bool front)
-{
-    Cases cases;
-    auto item = [](const char* name, int value) { return std::string(name) + "=" + std::to_string(value); };
-    for (const PantsChoices& p : PantsStyles)
-        for (int waistband : p.waistband) {
-            const bool elastic = waistband >= 1 && waistband <= 3;
-            for (int closure : elastic ? std::vector<int>{3} : p.closure)
-                // The back takes no waist shaping.
-                for (int shaping : front ? p.shaping : std::vector<int>{p.shaping[0]}) {
-                    if (shaping == 3 && p.shaping.size() > 1 && waistband != 3)
-                        continue;
-                    for (int pocket : p.pocket)
-                        for (int cuff : p.cuff)
-                            for (int vent : p.vent) {
-                                if (cuff && vent)
-                                    continue;
-                                Case c = {item("style", p.style), item("waistband", waistband),
-                                          item("closure", closure), item("pocket", pocket),
-                                          item("cuff", cuff), item("PantsVent", vent)};
-                                if (!front) {
-                                    cases.push_back(c);
-                                    continue;
-                                }
-                                c.push_back(item("waistShaping", shaping));
-                                for (int pieces = 0; pieces <= pocket; ++pieces) {
-                                    cases.push_back(c);
-                                    cases.back().push_back(item("pocketPieces", pieces));
-                                }
-                            }
-                }
-        }
-    return cases;
-}
-
-const RoutineCases StyleCodes[] = {
-    {"DraftGarmentSleeve",
-     Codes({602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618,
-            619, 623, 624, 625, 626, 630, 34}) +
-         Cases{
-             {"code=608", "CurrentStyleIndex=10"},  // the second tunic group
-             {"code=609", "CurrentStyleIndex=10"},
-             {"code=25", "StyleOptionIndex=6"},
-             {"code=25", "StyleOptionIndex=7"},
-             {"code=36", "StyleOptionIndex=4"},
-             {"code=36", "StyleOptionIndex=5"},
-             {"code=630", "StyleOptionIndex=7", "CurrentStyleIndex=1"},  // banded hem
-             {"code=630", "TShirtSize=600"},
-             {"code=630", "TShirtSize=604"},
-         }},
-    {"DraftFrontBodice", Codes({1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
-    {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110})},
-    {"DraftFrontNecklineVariant", Codes({3, 4, 5})},
-    {"DraftBackNecklineVariant", Codes({103, 104, 105})},
-    {"DraftSkirtFront", Codes({401, 402, 403})},
-    {"DraftSkirtBack", Codes({411, 412, 413})},
-    {"DraftPantsFront", PantsCases(true)},
-    {"DraftPantsBack", PantsCases(false)},
-};
-
-const RoutineCases* CasesOf(const char* routine)
-{
-    for (const RoutineCases& r : StyleCodes)
-        if (std::string(r.routine) == routine)
-            return &r;
-    return nullptr;
-}
-
-bool TakesAStyleCode(const DraftingRoutine& routine)
-{
-    for (std::string name : routine.arguments) {
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (name.find("code") != std::string::npos || name == "style")
-            return true;
-    }
-    return false;
-}
 
 struct DraftMode {
     const char* name;
@@ -167,18 +34,6 @@ const DraftMode Modes[] = {
     {"printer", 100, 1, 0},
     {"capture", 15, 0, 1},
 };
-
-std::string SizesDirectory() { return QUILLMARK_SOURCE_DIR "/data/sizes"; }
-
-std::vector<std::string> StandardSizes()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(SizesDirectory()))
-        if (entry.path().extension() == ".std")
-            names.push_back(entry.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 std::string ReadAll(const std::string& path)
 {
@@ -198,21 +53,12 @@ protected:
         ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1) << Path();
     }
 
-    // One routine with one set of arguments in one mode: bounds pass, then
-    // drawing pass. Returns what went wrong, empty when nothing did.
-    std::string DraftOnce(const DraftingRoutine& routine, const std::vector<double>& arguments,
-                          const std::vector<std::string>& settings, const DraftMode& mode)
+    // One case in one mode: bounds pass, then drawing pass. Returns what went
+    // wrong, empty when nothing did.
+    std::string DraftOnce(const RoutineCase& c, const DraftMode& mode)
     {
-        ::Draft.Reset();
-        Captured.Reset();
-        Style.Reset();
-        Bodice.Reset();
-        InitDraftingGeometry();
-        for (const std::string& s : settings) {
-            const auto eq = s.find('=');
-            if (!SetDraftingVariable(s.substr(0, eq), s.substr(eq + 1)))
-                return "cannot set " + s;
-        }
+        if (std::string unset = PrepareCase(c); !unset.empty())
+            return unset;
         ScriptedDialogs dialogs;
         StringSink status;
         ::Draft.StatusLine = &status;
@@ -221,11 +67,11 @@ protected:
         std::string problem;
         try {
             StartBoundsPass(&dc, mode.unitsPerInch, mode.printer);
-            const int measured = routine.run(arguments, mode.unitsPerInch);
+            const int measured = c.routine->run(c.arguments, mode.unitsPerInch);
             const float width = ::Draft.BoundsMaxX - ::Draft.BoundsMinX;
             const float height = ::Draft.BoundsMaxY - ::Draft.BoundsMinY;
             StartDrawingPass();
-            const int drawn = routine.run(arguments, mode.unitsPerInch);
+            const int drawn = c.routine->run(c.arguments, mode.unitsPerInch);
             if (!measured || !drawn)
                 problem += " returned 0;";
             if (!(width > 0 && height > 0))
@@ -267,35 +113,16 @@ TEST_P(StandardSize, IsWrittenExactlyAsTheProgramWritesItAndIsComplete)
 TEST_P(StandardSize, DraftsEveryPieceWithoutAMessage)
 {
     const MeasurementRecord loaded = Record();
-    for (const DraftingRoutine& routine : DraftingRoutines()) {
-        const RoutineCases* listed = CasesOf(routine.name);
-        if (TakesAStyleCode(routine) && !listed) {
-            ADD_FAILURE() << routine.name << " takes a style code: list its codes in StyleCodes";
-            continue;
-        }
-        const Cases cases = listed ? listed->cases : Cases{{}};
-        for (const Case& items : cases) {
-            std::vector<double> arguments = routine.defaults;
-            std::vector<std::string> settings;
-            std::string label = routine.name;
-            for (const std::string& item : items) {
-                label += " " + item;
-                const std::string name = item.substr(0, item.find('='));
-                const auto at = std::find(routine.arguments.begin(), routine.arguments.end(), name);
-                if (at == routine.arguments.end())
-                    settings.push_back(item);
-                else
-                    arguments[static_cast<std::size_t>(at - routine.arguments.begin())] =
-                        std::stod(item.substr(item.find('=') + 1));
-            }
-            for (const DraftMode& mode : Modes) {
-                const std::string problem = DraftOnce(routine, arguments, settings, mode);
-                EXPECT_EQ(problem, "") << GetParam() << ": " << label << " (" << mode.name << ")";
-            }
-            ASSERT_EQ(std::memcmp(&Record(), &loaded, sizeof loaded), 0)
-                << label << " wrote into the record";
-        }
+    std::vector<std::string> unlisted;
+    for (const RoutineCase& c : EveryRoutineCase(unlisted)) {
+        for (const DraftMode& mode : Modes)
+            EXPECT_EQ(DraftOnce(c, mode), "")
+                << GetParam() << ": " << c.label << " (" << mode.name << ")";
+        ASSERT_EQ(std::memcmp(&Record(), &loaded, sizeof loaded), 0)
+            << c.label << " wrote into the record";
     }
+    for (const std::string& name : unlisted)
+        ADD_FAILURE() << name << " takes a style code: list its codes in StyleCodes";
 }
 
 TEST(StandardSizes, AreTheWomensAndMensSizesWithTheirNote)
