@@ -2,6 +2,7 @@
 #include "app/Shell.h"
 #include "canvas/DraftContext.h"
 #include "draft/StyleState.h"
+#include "measure/FileTestSupport.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/ScratchFolder.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,7 +48,7 @@ TEST(Configuration, MissingFileIsCreatedWithTheDefaults)
     Draft.SeamAllowance = 1.0f;
     ReadConfiguration();
     ExpectSettings(Defaults);
-    EXPECT_EQ(ReadText(ConfigFile), "625\r\n1\r\n10\r\n");
+    EXPECT_EQ(ReadWholeFile(ConfigFile), "625\r\n1\r\n10\r\n");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -54,16 +56,16 @@ TEST(Configuration, StoredSettingsAreRead)
 {
     ScratchFolder folder;
     ScriptedDialogs dialogs;
-    WriteText(ConfigFile, "500\r\n2\r\n20\r\n");
+    WriteWholeFile(ConfigFile, "500\r\n2\r\n20\r\n");
     ReadConfiguration();
     ExpectSettings({0.5f, 2, 1, 20});
     EXPECT_STREQ(UnitsMenuText(), "Change to inches?");
     // A file written on another system, with bare line ends, reads the same.
-    WriteText(ConfigFile, "0\n1\n30\n");
+    WriteWholeFile(ConfigFile, "0\n1\n30\n");
     Measurements.MetricUnits = 1;  // the menu's switch: inches stored, metric kept
     ReadConfiguration();
     ExpectSettings({0.0f, 1, 1, 30});
-    EXPECT_EQ(ReadText(ConfigFile), "0\n1\n30\n");  // a sound file is not rewritten
+    EXPECT_EQ(ReadWholeFile(ConfigFile), "0\n1\n30\n");  // a sound file is not rewritten
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -86,11 +88,11 @@ TEST(Configuration, DamagedFileIsReplacedByTheDefaults)
         SCOPED_TRACE(testing::PrintToString(text));
         ScratchFolder folder;
         ScriptedDialogs dialogs;
-        WriteText(ConfigFile, text);
+        WriteWholeFile(ConfigFile, text);
         Style.ViewZoom = 17;
         ReadConfiguration();
         ExpectSettings(Defaults);
-        EXPECT_EQ(ReadText(ConfigFile), "625\r\n1\r\n10\r\n");
+        EXPECT_EQ(ReadWholeFile(ConfigFile), "625\r\n1\r\n10\r\n");
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].title, "File Error");
         EXPECT_NE(dialogs.shown[0].text.find("'zo4.cfg'"), std::string::npos);
@@ -112,18 +114,20 @@ TEST(Configuration, DirectoryInThePlaceOfTheFileIsReportedAndLeftAlone)
 
 TEST(Configuration, FailedWriteKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
     ScratchFolder folder;
     ScriptedDialogs dialogs;
-    WriteText(ConfigFile, "500\r\n2\r\n20\r\n");
-    ::chmod(folder.Path().c_str(), 0500);
+    WriteWholeFile(ConfigFile, "500\r\n2\r\n20\r\n");
     Style.ViewZoom = 12;
-    EXPECT_EQ(WriteConfiguration(), 0);
+    ::chmod(folder.Path().c_str(), 0555);
+    const std::optional<bool> ok = AsUnprivilegedUser([&] {
+        return WriteConfiguration() == 0 && dialogs.shown.size() == 1 &&
+               dialogs.shown[0].text == "Error opening file";
+    });
     ::chmod(folder.Path().c_str(), 0700);
-    EXPECT_EQ(ReadText(ConfigFile), "500\r\n2\r\n20\r\n");
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, "Error opening file");
+    if (!ok)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
+    EXPECT_TRUE(*ok);
+    EXPECT_EQ(ReadWholeFile(ConfigFile), "500\r\n2\r\n20\r\n");
 }
 
 TEST(Configuration, SeamAllowanceIsStoredInWholeThousandths)
@@ -137,7 +141,7 @@ TEST(Configuration, SeamAllowanceIsStoredInWholeThousandths)
         ScratchFolder folder;
         Draft.SeamAllowance = c.inches;
         ASSERT_EQ(WriteConfiguration(), 1);
-        EXPECT_EQ(ReadText(ConfigFile), std::string(c.line) + "\r\n1\r\n15\r\n");
+        EXPECT_EQ(ReadWholeFile(ConfigFile), std::string(c.line) + "\r\n1\r\n15\r\n");
     }
 }
 
@@ -157,7 +161,7 @@ TEST(Preferences, OpeningShowsTheStoredSettings)
 {
     ScratchFolder folder;
     ScriptedDialogs dialogs;
-    WriteText(ConfigFile, "750\r\n1\r\n12\r\n");
+    WriteWholeFile(ConfigFile, "750\r\n1\r\n12\r\n");
     Style.ViewZoom = 25;  // the zoom buttons changed it since
     const PreferencesChoice shown = OpenPreferences();
     EXPECT_FLOAT_EQ(shown.seamAllowance, 0.75f);
@@ -170,20 +174,20 @@ TEST(Preferences, OkStoresTheChoices)
 {
     ScratchFolder folder;
     ScriptedDialogs dialogs;
-    WriteText(ConfigFile, "625\r\n1\r\n12\r\n");
+    WriteWholeFile(ConfigFile, "625\r\n1\r\n12\r\n");
     PreferencesChoice choice = OpenPreferences();
     choice.zoomEntry = PreferencesZoomEntry(29);
     choice.seamAllowance = 0.3f;
     choice.unitsCode = 2;
     EXPECT_EQ(AcceptPreferences(choice), 1);
-    EXPECT_EQ(ReadText(ConfigFile), "300\r\n2\r\n29\r\n");
+    EXPECT_EQ(ReadWholeFile(ConfigFile), "300\r\n2\r\n29\r\n");
     ExpectSettings({0.3f, 2, 1, 29});
     EXPECT_STREQ(UnitsMenuText(), "Change to inches?");
 
     // No zoom chosen keeps the zoom; inches again clears the metric flag.
     choice = {0.5f, -1, 1};
     EXPECT_EQ(AcceptPreferences(choice), 1);
-    EXPECT_EQ(ReadText(ConfigFile), "500\r\n1\r\n29\r\n");
+    EXPECT_EQ(ReadWholeFile(ConfigFile), "500\r\n1\r\n29\r\n");
     ExpectSettings({0.5f, 1, 0, 29});
     EXPECT_STREQ(UnitsMenuText(), "Change to metric?");
     EXPECT_TRUE(dialogs.shown.empty());
@@ -202,7 +206,7 @@ TEST(Preferences, SeamAllowanceThatCannotBeStoredIsRefused)
         choice.zoomEntry = PreferencesZoomEntry(20);
         EXPECT_EQ(AcceptPreferences(choice), 0);
         ExpectSettings(Defaults);
-        EXPECT_EQ(ReadText(ConfigFile), "625\r\n1\r\n10\r\n");
+        EXPECT_EQ(ReadWholeFile(ConfigFile), "625\r\n1\r\n10\r\n");
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Exclamation);
     }

@@ -30,7 +30,7 @@ std::map<std::string, Page> ReadHelp()
     for (const auto& entry : fs::directory_iterator(HelpFolder)) {
         if (entry.path().extension() != ".html")
             continue;
-        const std::string text = ReadText(entry.path().string());
+        const std::string text = ReadWholeFile(entry.path().string());
         Page& page = pages[entry.path().filename().string()];
         for (std::sregex_iterator m(text.begin(), text.end(), id), end; m != end; ++m)
             page.ids.insert((*m)[1]);

@@ -44,10 +44,10 @@ struct FakeInstallation {
     {
         fs::create_directories(bin);
         fs::create_directories(data + "/sizes");
-        WriteText(data + "/names.txt", "1\nbl0101\nEnd\n");
-        WriteText(data + "/sizes/woman12.std", "installed woman12");
-        WriteText(data + "/sizes/man40.std", "installed man40");
-        WriteText(data + "/sizes/README.md", "not a size");
+        WriteWholeFile(data + "/names.txt", "1\nbl0101\nEnd\n");
+        WriteWholeFile(data + "/sizes/woman12.std", "installed woman12");
+        WriteWholeFile(data + "/sizes/man40.std", "installed man40");
+        WriteWholeFile(data + "/sizes/README.md", "not a size");
     }
 };
 
@@ -94,19 +94,19 @@ TEST(WorkingFolder, FirstStartFillsTheFolderAndLaterStartsKeepTheUsersFiles)
     const std::string folder = scratch.Path() + "/home/.local/share/quillmark";
     std::string error;
     ASSERT_TRUE(PrepareWorkingFolder(folder, installed.data, error)) << error;
-    EXPECT_EQ(ReadText(folder + "/names.txt"), "1\nbl0101\nEnd\n");
-    EXPECT_EQ(ReadText(folder + "/woman12.std"), "installed woman12");
-    EXPECT_EQ(ReadText(folder + "/man40.std"), "installed man40");
+    EXPECT_EQ(ReadWholeFile(folder + "/names.txt"), "1\nbl0101\nEnd\n");
+    EXPECT_EQ(ReadWholeFile(folder + "/woman12.std"), "installed woman12");
+    EXPECT_EQ(ReadWholeFile(folder + "/man40.std"), "installed man40");
     EXPECT_FALSE(fs::exists(folder + "/README.md"));
 
     // The user changed a size, removed another and saved their own file.
-    WriteText(folder + "/woman12.std", "my woman12");
+    WriteWholeFile(folder + "/woman12.std", "my woman12");
     fs::remove(folder + "/man40.std");
-    WriteText(folder + "/me.mes", "mine");
+    WriteWholeFile(folder + "/me.mes", "mine");
     ASSERT_TRUE(PrepareWorkingFolder(folder, installed.data, error)) << error;
-    EXPECT_EQ(ReadText(folder + "/woman12.std"), "my woman12");
-    EXPECT_EQ(ReadText(folder + "/man40.std"), "installed man40");
-    EXPECT_EQ(ReadText(folder + "/me.mes"), "mine");
+    EXPECT_EQ(ReadWholeFile(folder + "/woman12.std"), "my woman12");
+    EXPECT_EQ(ReadWholeFile(folder + "/man40.std"), "installed man40");
+    EXPECT_EQ(ReadWholeFile(folder + "/me.mes"), "mine");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
         ++files;
@@ -117,7 +117,7 @@ TEST(WorkingFolder, FolderThatCannotBeMadeIsReported)
 {
     ScratchFolder scratch;
     FakeInstallation installed(scratch.Path());
-    WriteText(scratch.Path() + "/taken", "a file where the folder should be");
+    WriteWholeFile(scratch.Path() + "/taken", "a file where the folder should be");
     std::string error;
     EXPECT_FALSE(PrepareWorkingFolder(scratch.Path() + "/taken/quillmark", installed.data, error));
     EXPECT_NE(error.find("taken/quillmark could not be created"), std::string::npos) << error;

@@ -37,7 +37,7 @@ private:
     std::filesystem::path previous_;
 };
 
-inline std::string ReadText(const std::string& path)
+inline std::string ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -45,7 +45,7 @@ inline std::string ReadText(const std::string& path)
     return text.str();
 }
 
-inline void WriteText(const std::string& path, const std::string& content)
+inline void WriteWholeFile(const std::string& path, const std::string& content)
 {
     std::ofstream(path, std::ios::binary) << content;
 }

@@ -42,7 +42,7 @@ const char* const Fixture =
 TEST(StyleNames, BlockOfTheCodeGivesThePictureNames)
 {
     ScratchFolder folder;
-    WriteText(StyleNamesFile, Fixture);
+    WriteWholeFile(StyleNamesFile, Fixture);
     const struct {
         int code;
         Table table;
@@ -104,7 +104,7 @@ TEST(StyleNames, MainWindowCheckTellsWhenTheFileIsMissing)
     EXPECT_EQ(dialogs.shown[0].title, "File Error");
     EXPECT_EQ(dialogs.shown[0].icon, MsgIcon::Exclamation);
     std::filesystem::remove(StyleNamesFile);
-    WriteText(StyleNamesFile, Fixture);
+    WriteWholeFile(StyleNamesFile, Fixture);
     EXPECT_TRUE(StyleNamesFileFound());
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
