@@ -6,6 +6,7 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "views/ViewZoom.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,9 +26,6 @@ constexpr int FirstListedZoom = 5, LastListedZoom = 29;
 constexpr long LargestStoredValue = 9'999'999;
 // Anything longer is not a preferences file.
 constexpr std::size_t LargestConfigFile = 4096;
-
-// The preview zooms the zoom buttons can reach.
-constexpr int SmallestZoom = 1, LargestZoom = 30;
 
 void SetDefaults()
 {
@@ -72,8 +70,8 @@ std::optional<StoredSettings> ParseConfiguration(std::string_view text)
         text.remove_prefix(end + 1);
     }
     StoredSettings s{*values[0], *values[1], *values[2]};
-    if ((s.units != InchesCode && s.units != CentimetresCode) || s.zoom < SmallestZoom ||
-        s.zoom > LargestZoom)
+    if ((s.units != InchesCode && s.units != CentimetresCode) || s.zoom < SmallestViewZoom ||
+        s.zoom > LargestViewZoom)
         return std::nullopt;
     return s;
 }
