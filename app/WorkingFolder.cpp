@@ -3,6 +3,7 @@
 #include "app/Shell.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "views/StyleNames.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -125,5 +126,6 @@ bool EnterWorkingFolder(const std::string& executableFolder)
         return false;
     }
     Shell.WorkingFolder = folder;
+    Views.PictureFolder = Shell.DataFolder + "/pictures";
     return true;
 }

@@ -24,6 +24,7 @@ bool PrepareWorkingFolder(const std::string& folder, const std::string& dataFold
 std::string CommandLinePath(const std::string& argument, const std::string& startDirectory);
 
 // Start-up: keeps the start directory, finds the data, prepares the user's
-// folder and makes it the working directory (Shell keeps all three). False
+// folder and makes it the working directory (Shell keeps all three, Views
+// the picture folder). False
 // after telling the user when the program has no folder to work in.
 bool EnterWorkingFolder(const std::string& executableFolder);

@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 #include "app/WorkingFolder.h"
 #include "platform/ScriptedDialogs.h"
+#include "views/StyleNames.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,7 @@ TEST(WorkingFolder, StartUpEntersTheUsersFolder)
     EXPECT_EQ(Shell.DataFolder, fs::canonical(installed.data).string());
     EXPECT_TRUE(fs::equivalent(fs::current_path(), Shell.WorkingFolder));
     EXPECT_TRUE(fs::exists("names.txt"));
+    EXPECT_EQ(Views.PictureFolder, Shell.DataFolder + "/pictures");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
