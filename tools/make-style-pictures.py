@@ -33,6 +33,13 @@ for id_ in range(401, 404):
 for id_ in range(411, 414):
     PIECES[f"slo{id_}"] = ("DraftSkirtBack", id_)
 
+# The skirts are drafted lying on their side, the front's waist to the right
+# and the back's to the left; their pictures stand them up, waist at the top.
+STAND_UP = {
+    "DraftSkirtFront": lambda x, y: (-y, x),
+    "DraftSkirtBack": lambda x, y: (y, -x),
+}
+
 SIZE = 160      # the picture's square, in its own units
 MARGIN = 8
 STROKE = 1.6    # one line weight for every picture
@@ -95,6 +102,9 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for stem, (routine, code) in PIECES.items():
             segs = segments(drafter, routine, code, pathlib.Path(work))
+            if routine in STAND_UP:
+                turn = STAND_UP[routine]
+                segs = [[*turn(x1, y1), *turn(x2, y2)] for x1, y1, x2, y2 in segs]
             title = routine + ("" if code is None else f" {code}")
             (out / f"{stem}.svg").write_text(picture(segs, title))
 
