@@ -37,7 +37,6 @@ int DrawSloperPiece();
 // PatternIsFront for a style button (0 for an unknown one).
 int SloperPatternIsFront(int id);
 
-constexpr int DefaultSloperPrintScale = 100;  // the print-scale field at opening
 // "Print currently showing pattern at scale: N%".
 std::string SloperPrintQuestion(int scale);
 // Print: asks the question, and on Yes prints the chosen piece at `scale`
