@@ -6,6 +6,7 @@
 #include "measure/MeasurementFiles.h"
 #include "platform/Files.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -50,19 +51,6 @@ struct RecordSnapshot {
     }
     bool operator==(const RecordSnapshot&) const = default;
 };
-
-inline std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteWholeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
 
 constexpr int ChildPassed = 0, ChildFailed = 1, ChildSkipped = 77;
 

@@ -1,5 +1,6 @@
 #include "support/ResetState.h"
 
+#include "app/Shell.h"
 #include "canvas/DraftContext.h"
 #include "draft/Bodices.h"
 #include "draft/StyleState.h"
@@ -8,6 +9,7 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "views/StyleNames.h"
 
 void ResetProcessState()
 {
@@ -20,4 +22,6 @@ void ResetProcessState()
     Bodice.Reset();
     Platform.Reset();
     Printing.Reset();
+    Shell.Reset();
+    Views.Reset();
 }

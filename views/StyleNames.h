@@ -1,0 +1,38 @@
+// The style-name file "names.txt" of the blouse and shirt views, and the
+// style pictures it names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class TextSink;
+
+struct ViewState {
+    // Stem of the style picture the view shows; empty: none.
+    std::string PictureName;
+    // Picture stems of the current style code, entry 1 first (index 0).
+    std::vector<std::string> PictureNameTable;
+    // Where the style pictures are installed.
+    std::string PictureFolder;
+
+    void Reset() { *this = ViewState{}; }
+};
+extern ViewState Views;
+
+extern const char* const StyleNamesFile;  // "names.txt", in the working folder
+constexpr std::size_t PictureNameCapacity = 8;
+
+// Reads the block of `code` from "names.txt" into PictureNameTable and sets
+// the view's caption for the code. A missing file changes neither.
+void LoadStyleNames(int code, TextSink* caption);
+// The caption of a style code; null for a code without one.
+const char* StyleCaption(int code);
+// Entry `option` (1, 2, ...) of PictureNameTable; empty when there is none.
+std::string PictureNameEntry(int option);
+// The picture file for a stem: PictureFolder/stem.svg; empty for a stem
+// that is not a plain file name.
+std::string StylePicturePath(const std::string& stem);
+
+// The main window's check before the blouse and shirt views: false after
+// telling the user when "names.txt" cannot be read.
+bool StyleNamesFileFound();
