@@ -20,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,15 +146,72 @@ const RoutineCases* CasesOf(const char* routine)
     return nullptr;
 }
 
+bool IsStyleCode(std::string argument)
+{
+    std::transform(argument.begin(), argument.end(), argument.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return argument.find("code") != std::string::npos || argument == "style";
+}
+
 bool TakesAStyleCode(const DraftingRoutine& routine)
 {
-    for (std::string name : routine.arguments) {
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (name.find("code") != std::string::npos || name == "style")
-            return true;
+    return std::any_of(routine.arguments.begin(), routine.arguments.end(), IsStyleCode);
+}
+
+// One drafting request: a routine, its arguments, and the drafting variables
+// set for it.
+struct PieceCase {
+    const DraftingRoutine* routine;
+    std::vector<double> arguments;
+    std::vector<std::string> settings;
+    std::string label;
+};
+
+// Every routine of the registry with each style code and option set it takes.
+std::vector<PieceCase> EveryPieceCase()
+{
+    std::vector<PieceCase> all;
+    for (const DraftingRoutine& routine : DraftingRoutines()) {
+        const RoutineCases* listed = CasesOf(routine.name);
+        if (TakesAStyleCode(routine) && !listed) {
+            ADD_FAILURE() << routine.name << " takes a style code: list its codes in StyleCodes";
+            continue;
+        }
+        for (const Case& items : listed ? listed->cases : Cases{{}}) {
+            PieceCase c{&routine, routine.defaults, {}, routine.name};
+            for (const std::string& item : items) {
+                c.label += " " + item;
+                const std::string name = item.substr(0, item.find('='));
+                const auto at = std::find(routine.arguments.begin(), routine.arguments.end(), name);
+                if (at == routine.arguments.end())
+                    c.settings.push_back(item);
+                else
+                    c.arguments[static_cast<std::size_t>(at - routine.arguments.begin())] =
+                        std::stod(item.substr(item.find('=') + 1));
+            }
+            all.push_back(c);
+        }
     }
-    return false;
+    return all;
+}
+
+// One case for each routine, style code and set of drafting variables: the
+// option arguments keep their first values.
+std::vector<PieceCase> EveryStyleCode()
+{
+    std::vector<PieceCase> cases;
+    std::set<std::string> seen;
+    for (const PieceCase& c : EveryPieceCase()) {
+        std::string key = c.routine->name;
+        for (std::size_t i = 0; i < c.arguments.size(); ++i)
+            if (IsStyleCode(c.routine->arguments[i]))
+                key += " " + std::to_string(c.arguments[i]);
+        for (const std::string& setting : c.settings)
+            key += " " + setting;
+        if (seen.insert(key).second)
+            cases.push_back(c);
+    }
+    return cases;
 }
 
 struct DraftMode {
@@ -188,6 +247,82 @@ std::string ReadAll(const std::string& path)
     return text.str();
 }
 
+// What one routine did with one set of arguments in one mode: bounds pass,
+// then drawing pass.
+struct DraftRun {
+    int measured = -1, drawn = -1;
+    float width = 0, height = 0;
+    int captured = 0;
+    bool faulty = false;  // the canvas met a coordinate with no device value
+    int statusWrites = 0;
+    std::string status;
+    std::vector<MessageRequest> shown;
+    int beeps = 0;
+    std::string failure;  // a setting refused or an exception
+};
+
+DraftRun DraftOnce(const PieceCase& c, const DraftMode& mode)
+{
+    DraftRun run;
+    ::Draft.Reset();
+    Captured.Reset();
+    Style.Reset();
+    Bodice.Reset();
+    InitDraftingGeometry();
+    for (const std::string& s : c.settings) {
+        const auto eq = s.find('=');
+        if (!SetDraftingVariable(s.substr(0, eq), s.substr(eq + 1))) {
+            run.failure = "cannot set " + s;
+            return run;
+        }
+    }
+    ScriptedDialogs dialogs;
+    StringSink status;
+    ::Draft.StatusLine = &status;
+    ::Draft.CaptureMode = mode.capture;
+    NullDC dc;
+    try {
+        StartBoundsPass(&dc, mode.unitsPerInch, mode.printer);
+        run.measured = c.routine->run(c.arguments, mode.unitsPerInch);
+        run.width = ::Draft.BoundsMaxX - ::Draft.BoundsMinX;
+        run.height = ::Draft.BoundsMaxY - ::Draft.BoundsMinY;
+        StartDrawingPass();
+        run.drawn = c.routine->run(c.arguments, mode.unitsPerInch);
+        run.captured = Captured.PointCount;
+        run.faulty = ReportFaultyPass();
+    } catch (const std::exception& e) {
+        run.failure = e.what();
+    }
+    run.statusWrites = status.writes;
+    run.status = status.text;
+    run.shown = dialogs.shown;
+    run.beeps = dialogs.beeps;
+    return run;
+}
+
+// What went wrong in a run of a standard size, empty when nothing did.
+std::string Problems(const DraftRun& run, const DraftMode& mode)
+{
+    std::string problem;
+    if (!run.failure.empty())
+        return " " + run.failure + ";";
+    if (!run.measured || !run.drawn)
+        problem += " returned 0;";
+    if (!(run.width > 0 && run.height > 0))
+        problem += " measured an empty piece;";
+    if (mode.capture && run.captured == 0)
+        problem += " captured no point;";
+    if (run.faulty)
+        problem += " faulty pass;";
+    if (run.statusWrites)
+        problem += " status line \"" + run.status + "\";";
+    for (const MessageRequest& m : run.shown)
+        problem += " message box \"" + m.title + ": " + m.text + "\";";
+    if (run.beeps)
+        problem += " beeped;";
+    return problem;
+}
+
 class StandardSize : public testing::TestWithParam<std::string> {
 protected:
     std::string Path() const { return SizesDirectory() + "/" + GetParam() + ".std"; }
@@ -196,54 +331,6 @@ protected:
     {
         SetRecordFile(Path().c_str());
         ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1) << Path();
-    }
-
-    // One routine with one set of arguments in one mode: bounds pass, then
-    // drawing pass. Returns what went wrong, empty when nothing did.
-    std::string DraftOnce(const DraftingRoutine& routine, const std::vector<double>& arguments,
-                          const std::vector<std::string>& settings, const DraftMode& mode)
-    {
-        ::Draft.Reset();
-        Captured.Reset();
-        Style.Reset();
-        Bodice.Reset();
-        InitDraftingGeometry();
-        for (const std::string& s : settings) {
-            const auto eq = s.find('=');
-            if (!SetDraftingVariable(s.substr(0, eq), s.substr(eq + 1)))
-                return "cannot set " + s;
-        }
-        ScriptedDialogs dialogs;
-        StringSink status;
-        ::Draft.StatusLine = &status;
-        ::Draft.CaptureMode = mode.capture;
-        NullDC dc;
-        std::string problem;
-        try {
-            StartBoundsPass(&dc, mode.unitsPerInch, mode.printer);
-            const int measured = routine.run(arguments, mode.unitsPerInch);
-            const float width = ::Draft.BoundsMaxX - ::Draft.BoundsMinX;
-            const float height = ::Draft.BoundsMaxY - ::Draft.BoundsMinY;
-            StartDrawingPass();
-            const int drawn = routine.run(arguments, mode.unitsPerInch);
-            if (!measured || !drawn)
-                problem += " returned 0;";
-            if (!(width > 0 && height > 0))
-                problem += " measured an empty piece;";
-            if (mode.capture && Captured.PointCount == 0)
-                problem += " captured no point;";
-            if (ReportFaultyPass())
-                problem += " faulty pass;";
-        } catch (const std::exception& e) {
-            problem += std::string(" ") + e.what() + ";";
-        }
-        if (status.writes)
-            problem += " status line \"" + status.text + "\";";
-        for (const MessageRequest& m : dialogs.shown)
-            problem += " message box \"" + m.title + ": " + m.text + "\";";
-        if (dialogs.beeps)
-            problem += " beeped;";
-        return problem;
     }
 };
 
@@ -267,36 +354,57 @@ TEST_P(StandardSize, IsWrittenExactlyAsTheProgramWritesItAndIsComplete)
 TEST_P(StandardSize, DraftsEveryPieceWithoutAMessage)
 {
     const MeasurementRecord loaded = Record();
-    for (const DraftingRoutine& routine : DraftingRoutines()) {
-        const RoutineCases* listed = CasesOf(routine.name);
-        if (TakesAStyleCode(routine) && !listed) {
-            ADD_FAILURE() << routine.name << " takes a style code: list its codes in StyleCodes";
-            continue;
-        }
-        const Cases cases = listed ? listed->cases : Cases{{}};
-        for (const Case& items : cases) {
-            std::vector<double> arguments = routine.defaults;
-            std::vector<std::string> settings;
-            std::string label = routine.name;
-            for (const std::string& item : items) {
-                label += " " + item;
-                const std::string name = item.substr(0, item.find('='));
-                const auto at = std::find(routine.arguments.begin(), routine.arguments.end(), name);
-                if (at == routine.arguments.end())
-                    settings.push_back(item);
-                else
-                    arguments[static_cast<std::size_t>(at - routine.arguments.begin())] =
-                        std::stod(item.substr(item.find('=') + 1));
-            }
-            for (const DraftMode& mode : Modes) {
-                const std::string problem = DraftOnce(routine, arguments, settings, mode);
-                EXPECT_EQ(problem, "") << GetParam() << ": " << label << " (" << mode.name << ")";
-            }
-            ASSERT_EQ(std::memcmp(&Record(), &loaded, sizeof loaded), 0)
-                << label << " wrote into the record";
-        }
+    for (const PieceCase& c : EveryPieceCase()) {
+        for (const DraftMode& mode : Modes)
+            EXPECT_EQ(Problems(DraftOnce(c, mode), mode), "")
+                << GetParam() << ": " << c.label << " (" << mode.name << ")";
+        ASSERT_EQ(std::memcmp(&Record(), &loaded, sizeof loaded), 0)
+            << c.label << " wrote into the record";
     }
 }
+
+// Each measurement in turn set to a value no person has: every routine with
+// every style code ends, with 1 (drawn) or 0 (stopped), and a routine that
+// stops or draws what no device can show tells the user. (A measurement left
+// at 0 is one not taken, which the skirts leave to their caller to report.)
+class ExtremeRecord : public StandardSize {};
+
+TEST_P(ExtremeRecord, EveryRoutineAndCodeEndsAndSaysWhyItStopped)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    // With +-1e15, a step of 0.01 inch no longer moves a coordinate.
+    const float values[] = {0,      -5,     1e-30f, 1e30f, -1e30f, 1e21f, -1e21f,
+                            1e15f, -1e15f, inf,    -inf,   std::numeric_limits<float>::quiet_NaN()};
+    const MeasurementRecord loaded = Record();
+    const std::vector<PieceCase> cases = EveryStyleCode();
+    const DraftMode& printer = Modes[1];
+    std::vector<std::string> faults;
+    for (std::size_t slot = 0; slot < MeasurementSlotCount; ++slot)
+        for (float value : values)
+            for (const PieceCase& c : cases) {
+                Record() = loaded;
+                SetSlot(Record(), slot, value);
+                const DraftRun run = DraftOnce(c, printer);
+                std::string fault = run.failure;
+                if (run.measured != 0 && run.measured != 1)
+                    fault += " bounds pass returned " + std::to_string(run.measured);
+                if (run.drawn != 0 && run.drawn != 1)
+                    fault += " drawing pass returned " + std::to_string(run.drawn);
+                if ((!run.drawn || run.faulty) && value != 0 && !run.statusWrites &&
+                    run.shown.empty())
+                    fault += " stopped without a word";
+                if (!fault.empty())
+                    faults.push_back("slot " + std::to_string(slot) + " = " + std::to_string(value) +
+                                     ": " + c.label + ":" + fault);
+            }
+    std::string listed;
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i)
+        listed += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first:\n" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExtremeRecord, testing::Values("woman12", "man40"),
+                         [](const testing::TestParamInfo<std::string>& size) { return size.param; });
 
 TEST(StandardSizes, AreTheWomensAndMensSizesWithTheirNote)
 {
