@@ -156,8 +156,9 @@ bool WritePoints(const std::string& path, std::string& error)
         std::snprintf(line, sizeof line, "%f %f\n", node.x, node.y);
         text += line;
     }
-    if (!WriteFileReplacing(path, text)) {
-        error = "cannot write " + path;
+    std::string why;
+    if (!WriteFileReplacing(path, text, &why)) {
+        error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;
@@ -252,7 +253,7 @@ int main(int argc, char** argv)
     if (kind == OutputKind::Dat || kind == OutputKind::Pts) {
         if (kind == OutputKind::Dat) {
             if (!dat.Open(o.out))
-                return Fail("cannot write " + o.out);
+                return Fail("cannot write " + o.out + ": " + dat.Error());
             Draft.DxfFile = dat.Stream();
             Draft.DxfRecording = 1;
         } else {
@@ -287,7 +288,7 @@ int main(int argc, char** argv)
     if (ReportFaultyPass() || !drawn)
         return ExitNotDrawn;
     if (kind == OutputKind::Dat && !dat.Commit())
-        return Fail("cannot write " + o.out);
+        return Fail("cannot write " + o.out + ": " + dat.Error());
     if (kind == OutputKind::Pts && !WritePoints(o.out, error))
         return Fail(error);
     return ExitDrawn;

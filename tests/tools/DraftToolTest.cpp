@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -153,6 +155,39 @@ TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
         EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.arguments << "\n" << run.errors;
     }
     EXPECT_EQ(RunDrafter("--list").status, 0);
+}
+
+TEST(DraftTool, RefusesToWriteOverWhatIsNotAFile)
+{
+    const std::string m = "--measurements " + WaistsFile(14, 12) + " " + Waistband;
+    const std::string fifo = Temp("pipe.svg");
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string nowhere = Temp("nowhere");
+    ::unlink(nowhere.c_str());
+    // Each kind of output through a link of its kind: to the pipe, to nothing.
+    for (const char* extension : {".svg", ".png", ".pdf", ".dat", ".pts"}) {
+        for (const std::string& to : {fifo, nowhere}) {
+            const std::string link = to + "-link" + extension;
+            ::unlink(link.c_str());
+            ASSERT_EQ(::symlink(to.c_str(), link.c_str()), 0);
+            const ToolRun run = RunDrafter(m + "--out " + link);
+            EXPECT_EQ(run.status, 2) << link;
+            const std::string says = to == fifo ? "a device, pipe or socket, not a file"
+                                                : "which does not exist";
+            EXPECT_NE(run.errors.find(says), std::string::npos) << link << "\n" << run.errors;
+            struct stat info {};
+            EXPECT_TRUE(::lstat(link.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) << link;
+        }
+    }
+    struct stat info {};
+    EXPECT_TRUE(::lstat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+    EXPECT_NE(::lstat(nowhere.c_str(), &info), 0);
+    const ToolRun direct = RunDrafter(m + "--out " + fifo);
+    EXPECT_EQ(direct.status, 2);
+    EXPECT_NE(direct.errors.find("it is a device, pipe or socket, not a file"), std::string::npos)
+        << direct.errors;
+    EXPECT_TRUE(::lstat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
 }
 
 TEST(DraftTool, ARoutineThatStopsExitsWithOneAndSaysWhy)
