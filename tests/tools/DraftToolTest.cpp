@@ -143,8 +143,15 @@ TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
         {m + "--routine DraftFrontBodice --args 1.5" + out, "whole number"},
         {m + Waistband + "--set NoSuchVariable=1" + out, "cannot set"},
         {m + Waistband + "--set CurrentStyleIndex=x" + out, "cannot set"},
-        {m + Waistband + "--scale 0" + out, "--scale"},
+        {m + Waistband + "--scale x" + out, "--scale"},
         {m + Waistband + "--seam-allowance -1" + out, "--seam-allowance"},
+        // Not representable as the allowance the program keeps.
+        {m + Waistband + "--seam-allowance 1e-300" + out, "--seam-allowance must be 0 or"},
+        {m + Waistband + "--seam-allowance 0.0009" + out, "--seam-allowance must be 0 or"},
+        // Given empty is not the same as not given.
+        {m + Waistband + "--scale ''" + out, "--scale"},
+        {m + Waistband + "--seam-allowance ''" + out, "--seam-allowance"},
+        {m + Waistband + "--paper ''" + " --out " + Temp("x.pdf"), "--paper"},
         {"--measurements " + Temp("none.mes") + " " + Waistband + out, "could not be opened"},
         {"--measurements " + notMeasurements + " " + Waistband + out, "not a Quillmark"},
         {m + Waistband + "--out", "needs a value"},
@@ -155,6 +162,48 @@ TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
         EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.arguments << "\n" << run.errors;
     }
     EXPECT_EQ(RunDrafter("--list").status, 0);
+}
+
+TEST(DraftTool, EveryScaleIsCheckedHoweverItIsGiven)
+{
+    const std::string m = "--measurements " + WaistsFile(14, 12) + " " + Waistband;
+    const std::string out = Temp("scaled.svg");
+    for (const std::string scale : {"--scale 0", "--scale -5", "--scale 1001",
+                                    "--preview --set ViewZoom=0", "--preview --set ViewZoom=-5",
+                                    "--preview --set ViewZoom=-2147483648",
+                                    "--preview --set ViewZoom=2147483647"}) {
+        std::remove(out.c_str());
+        const ToolRun run = RunDrafter(m + scale + " --out " + out);
+        EXPECT_EQ(run.status, 2) << scale;
+        EXPECT_NE(run.errors.find("Please choose a scale from 1 to 1000."), std::string::npos)
+            << scale << "\n" << run.errors;
+        EXPECT_FALSE(std::ifstream(out).good()) << scale;
+    }
+    for (const std::string scale : {"--scale 1", "--scale 1000", "--preview --set ViewZoom=1"})
+        EXPECT_EQ(RunDrafter(m + scale + " --out " + out).status, 0) << scale;
+}
+
+TEST(DraftTool, APieceTooLargeForItsOutputIsABadCommandLineWhateverTheOutput)
+{
+    // 50000 inches of waistband: past what a picture holds at full size and
+    // past the pages a PDF prints.
+    const std::string huge = "--measurements " + WaistsFile(25000, 25000) + " " + Waistband;
+    for (const char* name : {"huge.svg", "huge.png", "huge.pdf"}) {
+        const std::string out = Temp(name);
+        std::remove(out.c_str());
+        const ToolRun run = RunDrafter(huge + "--out " + out);
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_NE(run.errors.find("too large"), std::string::npos) << name << "\n" << run.errors;
+        EXPECT_FALSE(std::ifstream(out).good()) << name;
+    }
+    // Some 200 inches at ten times full size: a picture holds it, the PDF
+    // would take more pages than are printed.
+    const std::string wide = "--measurements " + WaistsFile(100, 100) + " " + Waistband + "--scale 1000 ";
+    EXPECT_EQ(RunDrafter(wide + "--out " + Temp("wide.svg")).status, 0);
+    const ToolRun pdf = RunDrafter(wide + "--out " + Temp("wide.pdf"));
+    EXPECT_EQ(pdf.status, 2);
+    EXPECT_NE(pdf.errors.find("The piece is too large to print at scale 1000%."), std::string::npos)
+        << pdf.errors;
 }
 
 TEST(DraftTool, RefusesToWriteOverWhatIsNotAFile)
