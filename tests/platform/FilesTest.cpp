@@ -146,6 +146,22 @@ TEST(ReplacingFile, RefusesWhatIsNotAFileDirectlyOrThroughLinks)
     EXPECT_EQ(CountStartingWith("/dev", "null."), 0);
 }
 
+TEST(ReplacingFile, APipeThatTookTheTargetsPlaceWhileWritingStays)
+{
+    const std::string target = Temp("late.svg");
+    ::unlink(target.c_str());
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(target));
+    std::fputs("data", file.Stream());
+    ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.Error(), "it is a device, pipe or socket, not a file");
+    struct stat info {};
+    ASSERT_EQ(::lstat(target.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(CountStartingWith(::testing::TempDir(), target.substr(target.rfind('/') + 1)), 1);
+}
+
 TEST(ReplacingFile, FailsCleanlyWhereNothingCanBeWritten)
 {
     std::string why;
