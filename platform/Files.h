@@ -24,11 +24,13 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file in the target's directory.
+    // Creates the temporary file beside where a save to `target` lands
+    // (ResolveSaveTarget); false when nothing may be saved there.
     bool Open(const std::string& target);
     std::FILE* Stream() const { return stream_; }
-    // Flushes, closes and renames over the target. On any failure the target
-    // is left as it was and the temporary file is removed.
+    // Flushes, closes and renames over the target, after looking at it
+    // again. On any failure the target is left as it was and the temporary
+    // file is removed.
     bool Commit();
     // Drops what was written; the target is untouched.
     void Discard();
