@@ -198,7 +198,8 @@ TEST(DraftTool, APieceTooLargeForItsOutputIsABadCommandLineWhateverTheOutput)
     }
     // Some 200 inches at ten times full size: a picture holds it, the PDF
     // would take more pages than are printed.
-    const std::string wide = "--measurements " + WaistsFile(100, 100) + " " + Waistband + "--scale 1000 ";
+    const std::string wide =
+        "--measurements " + WaistsFile(100, 100) + " " + Waistband + "--scale 1000 ";
     EXPECT_EQ(RunDrafter(wide + "--out " + Temp("wide.svg")).status, 0);
     const ToolRun pdf = RunDrafter(wide + "--out " + Temp("wide.pdf"));
     EXPECT_EQ(pdf.status, 2);
