@@ -19,13 +19,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int ExitDrawn = 0, ExitNotDrawn = 1, ExitUsage = 2;
-// No garment piece comes near this; measurements that make one are wrong.
+// The largest picture, in device units either way; no garment piece comes
+// near it at a sensible scale.
 constexpr double MaxPieceUnits = 1'000'000;
 
 const char* const Usage =
@@ -39,7 +41,8 @@ struct Options {
     std::string measurements, routine, out, args;
     std::vector<std::string> sets;
     bool argsGiven = false, preview = false, list = false;
-    std::string seamAllowance, scale, paper;
+    // Given or not: an empty value is a bad one.
+    std::optional<std::string> seamAllowance, scale, paper;
 };
 
 int Fail(const std::string& message)
@@ -64,7 +67,7 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& into) {
+        auto value = [&](auto& into) {
             if (i + 1 >= argc) {
                 error = arg + " needs a value";
                 return false;
@@ -156,8 +159,9 @@ bool WritePoints(const std::string& path, std::string& error)
         std::snprintf(line, sizeof line, "%f %f\n", node.x, node.y);
         text += line;
     }
-    if (!WriteFileReplacing(path, text)) {
-        error = "cannot write " + path;
+    std::string why;
+    if (!WriteFileReplacing(path, text, &why)) {
+        error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;
@@ -188,8 +192,8 @@ int main(int argc, char** argv)
     if (!OutputKindOf(o.out, kind))
         return Fail("the output must end in .svg, .png, .dat, .pts or .pdf: " + o.out);
     std::string paper;
-    if (!o.paper.empty()) {
-        paper = PaperName(o.paper);
+    if (o.paper) {
+        paper = PaperName(*o.paper);
         if (kind != OutputKind::Pdf || (paper != "Letter" && paper != "A4"))
             return Fail("--paper must be letter or a4, and goes with a .pdf output");
     }
@@ -200,14 +204,18 @@ int main(int argc, char** argv)
         if (eq == std::string::npos || !SetDraftingVariable(s.substr(0, eq), s.substr(eq + 1)))
             return Fail("cannot set " + s + " (variables: see --list)");
     }
-    if (!o.seamAllowance.empty()) {
+    if (o.seamAllowance) {
+        // Thousandths of an inch are the finest allowance the program keeps.
         double inches;
-        if (!ParseDouble(o.seamAllowance, inches) || inches < 0 || inches > 10)
-            return Fail("--seam-allowance must be a number of inches from 0 to 10");
+        if (!ParseDouble(*o.seamAllowance, inches) ||
+            !(inches == 0 || (inches >= 0.001 && inches <= 10)))
+            return Fail("--seam-allowance must be 0 or a number of inches from 0.001 to 10");
         Draft.SeamAllowance = static_cast<float>(inches);
     }
+    // The range of the scale is the canvas's to check, at the start of the
+    // bounds pass, whichever way it was given.
     int scale = o.preview ? Style.ViewZoom : 100;
-    if (!o.scale.empty() && (!ParseInt(o.scale, scale) || scale < 1 || scale > 1000))
+    if (o.scale && !ParseInt(*o.scale, scale))
         return Fail("--scale must be a whole number from 1 to 1000");
 
     Measurements.Reset();
@@ -229,18 +237,20 @@ int main(int argc, char** argv)
     // The printer counts hundredths of an inch whatever the scale.
     const int unitsPerPhysicalInch = printer ? 100 : scale;
 
-    StartBoundsPass(&nothing, scale, printer);
+    if (!StartBoundsPass(&nothing, scale, printer))
+        return ExitUsage;
     if (!routine->run(args, scale))
         return ExitNotDrawn;
     if (ReportFaultyPass())
         return ExitNotDrawn;
     const double boxWidth = static_cast<double>(Draft.BoundsMaxX) - Draft.BoundsMinX;
     const double boxHeight = static_cast<double>(Draft.BoundsMaxY) - Draft.BoundsMinY;
-    if (boxWidth > MaxPieceUnits || boxHeight > MaxPieceUnits) {
-        std::fprintf(stderr, "The piece is too large to draw: %.0f by %.0f inches.\n",
-                     boxWidth / scale, boxHeight / scale);
-        return ExitNotDrawn;
-    }
+    // Too large for its output, like a PDF of more pages than are printed:
+    // a bad command line.
+    if (boxWidth > MaxPieceUnits || boxHeight > MaxPieceUnits)
+        return Fail("the piece is too large to draw: " +
+                    std::to_string(std::lround(boxWidth / scale)) + " by " +
+                    std::to_string(std::lround(boxHeight / scale)) + " inches; use a smaller --scale");
     const int width = static_cast<int>(boxWidth);
     const int height = static_cast<int>(boxHeight);
     Draft.ViewOffsetX = Draft.ViewOffsetY = 0;
@@ -252,7 +262,7 @@ int main(int argc, char** argv)
     if (kind == OutputKind::Dat || kind == OutputKind::Pts) {
         if (kind == OutputKind::Dat) {
             if (!dat.Open(o.out))
-                return Fail("cannot write " + o.out);
+                return Fail("cannot write " + o.out + ": " + dat.Error());
             Draft.DxfFile = dat.Stream();
             Draft.DxfRecording = 1;
         } else {
@@ -287,7 +297,7 @@ int main(int argc, char** argv)
     if (ReportFaultyPass() || !drawn)
         return ExitNotDrawn;
     if (kind == OutputKind::Dat && !dat.Commit())
-        return Fail("cannot write " + o.out);
+        return Fail("cannot write " + o.out + ": " + dat.Error());
     if (kind == OutputKind::Pts && !WritePoints(o.out, error))
         return Fail(error);
     return ExitDrawn;

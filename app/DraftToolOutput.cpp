@@ -75,8 +75,10 @@ bool WritePicture(OutputKind kind, const std::string& path, int width, int heigh
     }
     if (!wanted)
         return false;
-    if (!WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        error = "cannot write " + path;
+    std::string why;
+    if (!WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                            &why)) {
+        error = "cannot write " + path + ": " + why;
         return false;
     }
     return true;

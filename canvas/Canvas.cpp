@@ -53,9 +53,11 @@ struct DevicePoint {
 
 std::optional<DevicePoint> Convert(double x, double y, bool up)
 {
-    auto xd = ToDevice(static_cast<long double>(Draft.UnitsPerInch * x));
-    auto yd = ToDevice(static_cast<long double>(up ? -Draft.UnitsPerInch * y
-                                                   : Draft.UnitsPerInch * y));
+    // The scale becomes a double before anything else: -UnitsPerInch has no
+    // int for the most negative one.
+    const double units = Draft.UnitsPerInch;
+    auto xd = ToDevice(static_cast<long double>(units * x));
+    auto yd = ToDevice(static_cast<long double>(up ? -(units * y) : units * y));
     if (!xd || !yd)
         return std::nullopt;
     return DevicePoint{*xd, *yd};

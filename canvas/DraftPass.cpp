@@ -4,19 +4,29 @@
 #include "platform/Dialogs.h"
 
 #include <cmath>
+#include <cstdio>
 
 const char* const MeasurementErrorText =
     "There are measurements with major errors. Please load a standard size closest to your "
     "measurements and change the measurements one at a time to arrive at your measurements.";
 
-void StartBoundsPass(DeviceContext* dc, int unitsPerInch, int printerMode)
+bool StartBoundsPass(DeviceContext* dc, int unitsPerInch, int printerMode)
 {
+    if (unitsPerInch < MinUnitsPerInch || unitsPerInch > MaxUnitsPerInch) {
+        char text[128];
+        std::snprintf(text, sizeof text,
+                      "The scale %d cannot be drawn.  Please choose a scale from %d to %d.",
+                      unitsPerInch, MinUnitsPerInch, MaxUnitsPerInch);
+        MessageBox(Platform.MainWindow, text, "Quillmark", MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
     Draft.CanvasDC = dc;
     Draft.UnitsPerInch = unitsPerInch;
     Draft.PrinterMode = printerMode;
     Draft.BoundsMinX = Draft.BoundsMinY = Draft.BoundsMaxX = Draft.BoundsMaxY = 0;
     Draft.PassFaulty = 0;
     Draft.BoundsPass = 1;
+    return true;
 }
 
 void CentreInClient(int width, int height)

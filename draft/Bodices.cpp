@@ -329,7 +329,7 @@ private:
     bool BuildCurves();
     bool PlaceFirstLegOnCurve();
     bool PlaceDartPoint();
-    void ScanDartPoint(Point2D start, double limit);
+    bool ScanDartPoint(Point2D start, double limit);
     bool BuildShirtwaistSide();
     bool BuildKimono();
     bool BuildPrincessSeams();
@@ -577,12 +577,18 @@ bool FrontDraft::PlaceFirstLegOnCurve()
     return Fail(DartNotMovedMessage);
 }
 
-// Moves T from `start` toward the side until it is as far from both legs.
-void FrontDraft::ScanDartPoint(Point2D start, double limit)
+// Moves T from `start` toward the side until it is as far from both legs,
+// not past `limit`. The dart point lies on the piece: a start beyond the
+// center front (x > 0) comes from impossible measurements, and from x <= 0
+// the scan takes at most -limit / 0.01 steps.
+bool FrontDraft::ScanDartPoint(Point2D start, double limit)
 {
+    if (!(start.x <= 0))
+        return Fail(MeasurementErrorMessage);
     T_ = start;
     while (Distance(P2_, T_) - Distance(P1_, T_) >= 0.01 && T_.x >= limit)
         T_.x -= 0.01;
+    return true;
 }
 
 bool FrontDraft::PlaceDartPoint()
@@ -591,10 +597,8 @@ bool FrontDraft::PlaceDartPoint()
     // place of the dart.
     if (code_ == 15 || code_ == 17)
         return true;
-    if (code_ == 8) {
-        ScanDartPoint({BP_.x, BP_.y + 2}, -20);
-        return true;
-    }
+    if (code_ == 8)
+        return ScanDartPoint({BP_.x, BP_.y + 2}, -20);
     Point2D F;
     intbisecttriangle(BP_.x, BP_.y, P1_.x, P1_.y, P2_.x, P2_.y, &F);
     double m = 0;
@@ -610,10 +614,8 @@ bool FrontDraft::PlaceDartPoint()
         !Slope(BP_, G, m))
         return Fail(DartNotMovedMessage);
     const double theta = std::atan2(1.0, m);
-    if (code_ == 6) {
-        ScanDartPoint({BP_.x + 4.5 * std::sin(theta), BP_.y + 2}, -20);
-        return true;
-    }
+    if (code_ == 6)
+        return ScanDartPoint({BP_.x + 4.5 * std::sin(theta), BP_.y + 2}, -20);
     // The armhole dart points straight up at the apex from 6 along the
     // bisector beyond G.
     T_ = {BP_.x, G.y + 6 * std::cos(theta)};
@@ -1064,7 +1066,9 @@ void BackDraft::FindHipSide()
 {
     const double length = Bodice.FrontHipSideLength;
     double y = WS_.y + length;
-    while (y > WS_.y + length - 5 && Distance(WS_, {WS_.x + 1.5, y}) - length >= 0.01)
+    // Up to 5 inches above, counted in steps: on a length too large for a
+    // 0.01 step to move y, the walk would not end.
+    for (int step = 0; step < 500 && Distance(WS_, {WS_.x + 1.5, y}) - length >= 0.01; ++step)
         y -= 0.01;
     H_ = {WS_.x + 1.5, y};
     const Point2D hemDirection{H_.x - (H_.y - WS_.y), H_.y + (H_.x - WS_.x)};

@@ -112,7 +112,12 @@ int PrintTiled(WindowHandle asking, const PieceDrawing& draw)
         MessageBox(Platform.MainWindow, NotOnlineText, "Quillmark");
         return 0;
     }
-    Draft.PrinterMode = 1;
+    // The piece is measured before the document starts, so that a PDF file
+    // can be named after the piece and a piece too large is refused before
+    // anything is written. A scale that cannot be drawn is refused (and the
+    // user told) before anything shows.
+    if (!StartBoundsPass(&device->Context(), Draft.UnitsPerInch, 1))
+        return 0;
     device->SetAbortProc(AbortProc);
     std::unique_ptr<PrintProgress> progress = ShowPrintProgress(asking);
     auto release = [&] {
@@ -121,11 +126,6 @@ int PrintTiled(WindowHandle asking, const PieceDrawing& draw)
         Draft.CanvasDC = nullptr;
         Draft.PrinterMode = 0;
     };
-
-    // The piece is measured before the document starts, so that a PDF file
-    // can be named after the piece and a piece too large is refused before
-    // anything is written.
-    StartBoundsPass(&device->Context(), Draft.UnitsPerInch, 1);
     draw();
     Draft.BoundsPass = 0;
     const float columns =

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPrinter.h"
 
+#include "platform/Files.h"
 #include "platform/qt/QtDeviceContext.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrintSetupDialog.h"
@@ -87,7 +88,10 @@ public:
         QPagedPaintDevice* device = printer_.get();
         if (!printer_) {
             path_ = QString::fromStdString(info.outputFile);
-            file_ = std::make_unique<QSaveFile>(path_);
+            const SaveTarget target = ResolveSaveTarget(info.outputFile);
+            if (!target.problem.empty())
+                return FileFailure(target.problem);
+            file_ = std::make_unique<QSaveFile>(QString::fromStdString(target.path));
             if (!file_->open(QIODevice::WriteOnly))
                 return FileFailure();
             pdf_ = std::make_unique<QPdfWriter>(file_.get());
@@ -144,6 +148,10 @@ public:
         const bool ended = painter_.end();
         context_.reset();
         if (file_) {
+            // What lies at the target may have changed since StartDoc.
+            const std::string problem = ResolveSaveTarget(file_->fileName().toStdString()).problem;
+            if (!problem.empty())
+                return FileFailure(problem);
             if (!ended || !file_->commit())
                 return FileFailure();
         }
@@ -197,11 +205,12 @@ private:
         abandoned_ = true;
     }
 
-    bool FileFailure()
+    bool FileFailure(std::string reason = {})
     {
-        const QString reason = file_ ? file_->errorString() : QString();
+        if (reason.empty() && file_)
+            reason = file_->errorString().toStdString();
         error_ = "The PDF file " + path_.toStdString() + " could not be written";
-        error_ += reason.isEmpty() ? "." : ": " + reason.toStdString() + ".";
+        error_ += reason.empty() ? "." : ": " + reason + ".";
         Abandon();
         return false;
     }

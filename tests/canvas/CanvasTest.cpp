@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -87,6 +89,48 @@ TEST(CanvasDeviceConversion, TruncatesTowardZero)
     CanvasMoveTo(0.99, -0.99);
     CanvasMoveToUp(0.99, -0.99);
     EXPECT_EQ(dc.calls, (Calls{"move 14 -14", "move 14 14"}));
+}
+
+TEST(CanvasDeviceConversion, HasADeviceValueForEveryScale)
+{
+    // The routines set the scale themselves, so any int can reach the
+    // conversion; -UnitsPerInch has no int for the most negative one.
+    for (int units : {INT_MIN, INT_MIN + 1, -1, INT_MAX}) {
+        Draft.Reset();
+        Draft.BoundsPass = 1;
+        Draft.UnitsPerInch = units;
+        CanvasMoveToUp(1e-9, 1e-9);
+        const double expected = std::trunc(static_cast<double>(units) * 1e-9);
+        EXPECT_EQ(Draft.BoundsMinX, std::min(0.0, expected)) << units;
+        EXPECT_EQ(Draft.BoundsMaxY, std::max(0.0, -expected)) << units;
+        EXPECT_EQ(Draft.PassFaulty, 0) << units;
+    }
+}
+
+TEST(CanvasBoundsPass, RefusesAScaleThatCannotBeDrawnAndChangesNothing)
+{
+    ScriptedDialogs dialogs;
+    RecordingDC dc;
+    for (int scale : {0, -5, INT_MIN, 1001, INT_MAX}) {
+        Draft.Reset();
+        EXPECT_FALSE(StartBoundsPass(&dc, scale, 1)) << scale;
+        EXPECT_EQ(Draft.UnitsPerInch, 100) << scale;
+        EXPECT_EQ(Draft.BoundsPass, 0) << scale;
+        EXPECT_EQ(Draft.PrinterMode, 0) << scale;
+        EXPECT_EQ(Draft.CanvasDC, nullptr) << scale;
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().text, "The scale " + std::to_string(scale) +
+                                                 " cannot be drawn.  Please choose a scale from 1 to 1000.");
+        EXPECT_EQ(dialogs.shown.back().title, "Quillmark");
+    }
+    EXPECT_EQ(dialogs.shown.size(), 5u);
+    for (int scale : {1, 1000}) {
+        EXPECT_TRUE(StartBoundsPass(&dc, scale, 1)) << scale;
+        EXPECT_EQ(Draft.UnitsPerInch, scale);
+        EXPECT_EQ(Draft.BoundsPass, 1);
+    }
+    EXPECT_EQ(dialogs.shown.size(), 5u);
+    EXPECT_TRUE(dc.calls.empty());
 }
 
 TEST(CanvasPlacement, ScreenShiftsByTheBoxAndTheViewOffset)

@@ -805,6 +805,30 @@ TEST_F(Bodices, HipLengthBackMatchesTheCurrentFrontAndDrawsOnlyItself)
 
 namespace {
 
+// The searches keep to the piece, whatever the record.
+TEST_F(Bodices, DartPointAndHipSearchesEndOnAnyRecord)
+{
+    // An apex beyond the center front: the dart point scan would start
+    // outside the piece (and from 1e14 on, a 0.01 step no longer moves it).
+    for (float apex : {-1e6f, -1e14f, -1e30f})
+        for (int code : {6, 8, 11, 12}) {
+            SetRoundRecord();
+            Record().CenterFrontToBustApex = apex;
+            status.text.clear();
+            StartBoundsPass(nullptr, 100, 1);
+            EXPECT_EQ(DraftFrontBodice(code, 100), 0) << code << " " << apex;
+            EXPECT_EQ(status.text, "Measurement Error.") << code << " " << apex;
+        }
+    // A back so long that a 0.01 step does not move the hip point: the
+    // search ends after its 500 steps, and the canvas finds the piece
+    // beyond any device.
+    SetRoundRecord();
+    Record().BackFullLength = 1e15f;
+    StartBoundsPass(nullptr, 100, 1);
+    EXPECT_EQ(DraftBackBodice(110, 100), 1);
+    EXPECT_EQ(Draft.PassFaulty, 1);
+}
+
 // Every bodice measurement in turn made absurd: each code either draws or
 // stops with a message it tells the user, and nothing hangs.
 TEST_F(Bodices, AbsurdMeasurementsDrawOrSaySoForEveryCode)

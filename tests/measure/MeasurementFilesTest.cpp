@@ -397,8 +397,11 @@ TEST_F(FileOperationTest, AFailedSaveKeepsTheOldFileAndTheRecordsState)
     FillRecord();
     Measurements.MeasurementsUnsaved = 1;
     ::mkdir(Path("occupied.mes").c_str(), 0755);
-    // No directory to write in, and a directory where the file should be.
-    for (const char* target : {"no-such-dir/anna.mes", "occupied.mes"}) {
+    ::mkfifo(Path("pipe.mes").c_str(), 0644);
+    ::symlink(Path("nowhere.mes").c_str(), Path("dangling.mes").c_str());
+    // No directory to write in, a directory or a pipe where the file should
+    // be, a link to nothing.
+    for (const char* target : {"no-such-dir/anna.mes", "occupied.mes", "pipe.mes", "dangling.mes"}) {
         SCOPED_TRACE(target);
         SetRecordFile(Path(target).c_str());
         const RecordSnapshot before = RecordSnapshot::Take();
@@ -412,6 +415,9 @@ TEST_F(FileOperationTest, AFailedSaveKeepsTheOldFileAndTheRecordsState)
         EXPECT_TRUE(RecordSnapshot::Take() == before);
     }
     EXPECT_TRUE(std::filesystem::is_directory(Path("occupied.mes")));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.mes")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("dangling.mes")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path("nowhere.mes"))));
     EXPECT_TRUE(display.calls.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -129,15 +130,16 @@ const RoutineCases* CasesOf(const char* routine)
     return nullptr;
 }
 
+bool IsStyleCode(std::string argument)
+{
+    std::transform(argument.begin(), argument.end(), argument.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return argument.find("code") != std::string::npos || argument == "style";
+}
+
 bool TakesAStyleCode(const DraftingRoutine& routine)
 {
-    for (std::string name : routine.arguments) {
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (name.find("code") != std::string::npos || name == "style")
-            return true;
-    }
-    return false;
+    return std::any_of(routine.arguments.begin(), routine.arguments.end(), IsStyleCode);
 }
 
 }  // namespace
@@ -167,6 +169,23 @@ std::vector<RoutineCase> EveryRoutineCase(std::vector<std::string>& unlisted)
         }
     }
     return every;
+}
+
+std::vector<RoutineCase> OneCasePerStyleCode(std::vector<std::string>& unlisted)
+{
+    std::vector<RoutineCase> cases;
+    std::set<std::string> seen;
+    for (RoutineCase& c : EveryRoutineCase(unlisted)) {
+        std::string key = c.routine->name;
+        for (std::size_t i = 0; i < c.arguments.size(); ++i)
+            if (IsStyleCode(c.routine->arguments[i]))
+                key += " " + std::to_string(c.arguments[i]);
+        for (const std::string& setting : c.settings)
+            key += " " + setting;
+        if (seen.insert(key).second)
+            cases.push_back(std::move(c));
+    }
+    return cases;
 }
 
 std::string PrepareCase(const RoutineCase& c)

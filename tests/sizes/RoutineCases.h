@@ -20,6 +20,10 @@ struct RoutineCase {
 // codes listed here gets no case; its name goes into `unlisted`.
 std::vector<RoutineCase> EveryRoutineCase(std::vector<std::string>& unlisted);
 
+// One case for each routine, style code and set of drafting variables: the
+// option arguments keep their first values.
+std::vector<RoutineCase> OneCasePerStyleCode(std::vector<std::string>& unlisted);
+
 // Resets the drafting state and sets the case's variables; returns what could
 // not be set, empty when all could.
 std::string PrepareCase(const RoutineCase& c);

@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -141,8 +143,15 @@ TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
         {m + "--routine DraftFrontBodice --args 1.5" + out, "whole number"},
         {m + Waistband + "--set NoSuchVariable=1" + out, "cannot set"},
         {m + Waistband + "--set CurrentStyleIndex=x" + out, "cannot set"},
-        {m + Waistband + "--scale 0" + out, "--scale"},
+        {m + Waistband + "--scale x" + out, "--scale"},
         {m + Waistband + "--seam-allowance -1" + out, "--seam-allowance"},
+        // Not representable as the allowance the program keeps.
+        {m + Waistband + "--seam-allowance 1e-300" + out, "--seam-allowance must be 0 or"},
+        {m + Waistband + "--seam-allowance 0.0009" + out, "--seam-allowance must be 0 or"},
+        // Given empty is not the same as not given.
+        {m + Waistband + "--scale ''" + out, "--scale"},
+        {m + Waistband + "--seam-allowance ''" + out, "--seam-allowance"},
+        {m + Waistband + "--paper ''" + " --out " + Temp("x.pdf"), "--paper"},
         {"--measurements " + Temp("none.mes") + " " + Waistband + out, "could not be opened"},
         {"--measurements " + notMeasurements + " " + Waistband + out, "not a Quillmark"},
         {m + Waistband + "--out", "needs a value"},
@@ -153,6 +162,82 @@ TEST(DraftTool, BadCommandLinesAndFilesExitWithTwo)
         EXPECT_NE(run.errors.find(c.says), std::string::npos) << c.arguments << "\n" << run.errors;
     }
     EXPECT_EQ(RunDrafter("--list").status, 0);
+}
+
+TEST(DraftTool, EveryScaleIsCheckedHoweverItIsGiven)
+{
+    const std::string m = "--measurements " + WaistsFile(14, 12) + " " + Waistband;
+    const std::string out = Temp("scaled.svg");
+    for (const std::string scale : {"--scale 0", "--scale -5", "--scale 1001",
+                                    "--preview --set ViewZoom=0", "--preview --set ViewZoom=-5",
+                                    "--preview --set ViewZoom=-2147483648",
+                                    "--preview --set ViewZoom=2147483647"}) {
+        std::remove(out.c_str());
+        const ToolRun run = RunDrafter(m + scale + " --out " + out);
+        EXPECT_EQ(run.status, 2) << scale;
+        EXPECT_NE(run.errors.find("Please choose a scale from 1 to 1000."), std::string::npos)
+            << scale << "\n" << run.errors;
+        EXPECT_FALSE(std::ifstream(out).good()) << scale;
+    }
+    for (const std::string scale : {"--scale 1", "--scale 1000", "--preview --set ViewZoom=1"})
+        EXPECT_EQ(RunDrafter(m + scale + " --out " + out).status, 0) << scale;
+}
+
+TEST(DraftTool, APieceTooLargeForItsOutputIsABadCommandLineWhateverTheOutput)
+{
+    // 50000 inches of waistband: past what a picture holds at full size and
+    // past the pages a PDF prints.
+    const std::string huge = "--measurements " + WaistsFile(25000, 25000) + " " + Waistband;
+    for (const char* name : {"huge.svg", "huge.png", "huge.pdf"}) {
+        const std::string out = Temp(name);
+        std::remove(out.c_str());
+        const ToolRun run = RunDrafter(huge + "--out " + out);
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_NE(run.errors.find("too large"), std::string::npos) << name << "\n" << run.errors;
+        EXPECT_FALSE(std::ifstream(out).good()) << name;
+    }
+    // Some 200 inches at ten times full size: a picture holds it, the PDF
+    // would take more pages than are printed.
+    const std::string wide =
+        "--measurements " + WaistsFile(100, 100) + " " + Waistband + "--scale 1000 ";
+    EXPECT_EQ(RunDrafter(wide + "--out " + Temp("wide.svg")).status, 0);
+    const ToolRun pdf = RunDrafter(wide + "--out " + Temp("wide.pdf"));
+    EXPECT_EQ(pdf.status, 2);
+    EXPECT_NE(pdf.errors.find("The piece is too large to print at scale 1000%."), std::string::npos)
+        << pdf.errors;
+}
+
+TEST(DraftTool, RefusesToWriteOverWhatIsNotAFile)
+{
+    const std::string m = "--measurements " + WaistsFile(14, 12) + " " + Waistband;
+    const std::string fifo = Temp("pipe.svg");
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string nowhere = Temp("nowhere");
+    ::unlink(nowhere.c_str());
+    // Each kind of output through a link of its kind: to the pipe, to nothing.
+    for (const char* extension : {".svg", ".png", ".pdf", ".dat", ".pts"}) {
+        for (const std::string& to : {fifo, nowhere}) {
+            const std::string link = to + "-link" + extension;
+            ::unlink(link.c_str());
+            ASSERT_EQ(::symlink(to.c_str(), link.c_str()), 0);
+            const ToolRun run = RunDrafter(m + "--out " + link);
+            EXPECT_EQ(run.status, 2) << link;
+            const std::string says = to == fifo ? "a device, pipe or socket, not a file"
+                                                : "which does not exist";
+            EXPECT_NE(run.errors.find(says), std::string::npos) << link << "\n" << run.errors;
+            struct stat info {};
+            EXPECT_TRUE(::lstat(link.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) << link;
+        }
+    }
+    struct stat info {};
+    EXPECT_TRUE(::lstat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
+    EXPECT_NE(::lstat(nowhere.c_str(), &info), 0);
+    const ToolRun direct = RunDrafter(m + "--out " + fifo);
+    EXPECT_EQ(direct.status, 2);
+    EXPECT_NE(direct.errors.find("it is a device, pipe or socket, not a file"), std::string::npos)
+        << direct.errors;
+    EXPECT_TRUE(::lstat(fifo.c_str(), &info) == 0 && S_ISFIFO(info.st_mode));
 }
 
 TEST(DraftTool, ARoutineThatStopsExitsWithOneAndSaysWhy)

@@ -27,7 +27,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -250,6 +252,23 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenIsToldAndNothingElseChanges)
     Printing.Setup.outputFile = pdf;
     EXPECT_EQ(PrintTiled(nullptr, Rulers), 1);
     EXPECT_EQ(PageCount(pdf), 2);
+}
+
+TEST_F(PdfPrintingTest, APipeThatTookThePdfsPlaceWhilePrintingStays)
+{
+    // Where the file is to go, a pipe appears while the pages are made.
+    ::unlink(pdf.c_str());
+    const PieceDrawing draw = [&] {
+        if (!Draft.BoundsPass && !fs::exists(pdf))
+            ::mkfifo(pdf.c_str(), 0644);
+        Rulers();
+    };
+    EXPECT_EQ(PrintTiled(nullptr, draw), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "The PDF file " + pdf +
+                                         " could not be written: it is a device, pipe or socket, not a file.");
+    EXPECT_TRUE(fs::is_fifo(pdf));
+    ::unlink(pdf.c_str());
 }
 
 TEST_F(PdfPrintingTest, TheAskingWindowIsDisabledWhileTheProgressDialogShowsThePage)

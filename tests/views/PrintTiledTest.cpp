@@ -282,6 +282,26 @@ TEST_F(PrintTiledTest, APieceTooLargeForAnyJobIsRefusedBeforeItStarts)
     EXPECT_EQ(Draft.PrinterMode, 0);
 }
 
+TEST_F(PrintTiledTest, AScaleThatCannotBeDrawnIsRefusedBeforeAnythingShows)
+{
+    for (int scale : {0, -5, INT_MIN, 1001}) {
+        SCOPED_TRACE(scale);
+        ScriptedDialogs shown;
+        RecordedProgress::Install();
+        Draft.UnitsPerInch = scale;
+        int drafted = 0;
+        EXPECT_EQ(PrintTiled(nullptr, [&] { ++drafted; }), 0);
+        EXPECT_EQ(drafted, 0);
+        EXPECT_TRUE(printer.jobs.empty());
+        EXPECT_TRUE(RecordedProgress::log.empty());
+        ASSERT_EQ(shown.shown.size(), 1u);
+        EXPECT_EQ(shown.shown[0].text, "The scale " + std::to_string(scale) +
+                                           " cannot be drawn.  Please choose a scale from 1 to 1000.");
+        EXPECT_EQ(Draft.PrinterMode, 0);
+        EXPECT_EQ(printer.devicesOpen, 0);
+    }
+}
+
 class PdfFileChoiceTest : public PrintTiledTest {
 protected:
     void SetUp() override
