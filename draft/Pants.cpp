@@ -221,17 +221,27 @@ void DrawPocketPieces(const FrontFrame& f, bool straightSide, const Points& side
         Points opening = openingCopy;
         for (Point2D& q : opening)
             q = {q.x - SA, q.y + y - 18};
-        const Point2D start = opening.front(), end = opening.back();
-        Polyline(opening);
-        CanvasLineToUp(end.x + 0.25, end.y - 3.5);
-        CanvasLineToUp(end.x + 5, end.y - 3.5);
-        ContinueThrough(Bezier(
-            {{end.x + 5, end.y - 3.5}, {end.x + 7.5, end.y - 3.5}, {end.x + 7.5, end.y - 1.5}},
-            BelowCrotchError));
-        CanvasLineToUp(end.x + 7.5, start.y);
-        LineTo(start);
-        CanvasTextUp(start.x, start.y, "Inside pocket piece for outside pocket");
+        DrawInsidePocketPiece(opening, 0);
     }
+}
+
+void DrawPocketBag(Point2D end, double outward, double topY)
+{
+    CanvasLineToUp(end.x + outward, end.y - 3.5);
+    CanvasLineToUp(end.x + 5, end.y - 3.5);
+    ContinueThrough(Bezier(
+        {{end.x + 5, end.y - 3.5}, {end.x + 7.5, end.y - 3.5}, {end.x + 7.5, end.y - 1.5}},
+        BelowCrotchError));
+    CanvasLineToUp(end.x + 7.5, topY);
+}
+
+void DrawInsidePocketPiece(const Points& opening, double labelDrop)
+{
+    const Point2D start = opening.front(), end = opening.back();
+    Polyline(opening);
+    DrawPocketBag(end, 0.25, start.y);
+    LineTo(start);
+    CanvasTextUp(start.x, start.y - labelDrop, "Inside pocket piece for outside pocket");
 }
 
 }  // namespace pants
@@ -470,11 +480,8 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
         MoveTo(HP);
     k.DrawLowerSide(false);
     if (k.shorts && vent) {
-        const Point2D outer = k.ShortsOuter();
-        const double y = -k.SL + 6;
-        const double x =
-            outer.y == HP.y ? HP.x : HP.x + (outer.x - HP.x) * (y - HP.y) / (outer.y - HP.y);
-        Tick(x, y, 0.5);
+        const Point2D v = k.Vent();
+        Tick(v.x, v.y, 0.5);
     }
 
     // Waist.

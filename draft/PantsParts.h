@@ -98,6 +98,15 @@ struct Leg {
     bool Spreads() const { return !spread.turns.empty(); }
     Point2D ShortsOuter() const { return spread({HP.x - 0.125, -SL}); }
     Point2D ShortsInner() const { return {e - 0.25, -SL}; }
+    // The vent notch of shorts: on the side seam 6 inches above their hem.
+    Point2D Vent() const
+    {
+        const Point2D outer{HP.x - 0.125, -SL};
+        const double y = -SL + 6;
+        const double x =
+            outer.y == HP.y ? HP.x : HP.x + (outer.x - HP.x) * (y - HP.y) / (outer.y - HP.y);
+        return spread({x, y});
+    }
     // Where the leg's hem allowance and side and inseam copies end: 1 inch
     // below the hem, or at the shorts hem of cuffed shorts.
     double AllowanceEnd() const { return shorts ? (cuff ? -SL : -SL - 1) : hem - 1; }
@@ -302,19 +311,26 @@ struct FrontFrame {
 // crotch curve, the inseam and the hem. False when the crotch makes no
 // ellipse: the default beep, and the piece stops.
 bool DrawFrontCentre(const DraftingPens& pens, FrontFrame& f);
-// Their seam-allowance copies with MarkPen selected (a placket has no copy of
-// the center front and the crotch but the fly's top), and the hem allowance.
+// Their seam-allowance copies (a placket has no copy of the center front and
+// the crotch but one of the fly's top), and the hem allowance.
 // False when the crotch copy fails: the piece stops.
 bool DrawFrontCentreCopy(const FrontFrame& f);
-// With ThickPen: the fly extension of a placket front, and unless
+// The fly extension of a placket front, and unless
 // `facingToo` is false, the fly facing as a piece of its own below the front,
 // its top at `below` - 4.
 void DrawFly(const FrontFrame& f, bool facingToo, double below);
-// With ThickPen, below the front from `below` - 4 down: the pocket facing,
-// whose side edge is `side` (the front's side seam above the hip; straight
-// down from HP when `side` is empty), and with a seam allowance the inside
-// pocket piece on `openingCopy`, the pocket opening's seam-allowance copy.
-void DrawPocketPieces(const FrontFrame& f, const Points& side, const Points& openingCopy,
-                      int scale, double below);
+// Below the front from `below` - 4 down: the pocket facing, whose side edge
+// is `side` (the front's side seam above the hip) or, for an elastic waist,
+// straight down from HP, and with a seam allowance the inside pocket piece on
+// `openingCopy`, the pocket opening's seam-allowance copy before its shift.
+void DrawPocketPieces(const FrontFrame& f, bool straightSide, const Points& side,
+                      const Points& openingCopy, int scale, double below);
+// The inside pocket piece on `opening` (the pocket opening's seam-allowance
+// copy where the piece is drawn), labelled `labelDrop` below its start.
+void DrawInsidePocketPiece(const Points& opening, double labelDrop);
+// From the pen at the lower end of a pocket opening: 3.5 down (and
+// `outward` toward the center), across, round the corner and up to `topY`,
+// 7.5 inches toward the center from `end`.
+void DrawPocketBag(Point2D end, double outward, double topY);
 
 }  // namespace pants

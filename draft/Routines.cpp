@@ -1,8 +1,10 @@
 #include "draft/Routines.h"
 
 #include "draft/Bodices.h"
+#include "draft/JeansPockets.h"
 #include "draft/Necklines.h"
 #include "draft/Pants.h"
+#include "draft/PleatedPants.h"
 #include "draft/Skirts.h"
 #include "draft/Sleeves.h"
 #include "draft/StyleState.h"
@@ -53,6 +55,29 @@ int RunPantsBack(const std::vector<double>& a, int scale)
 {
     return DraftPantsBack(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
                           Whole(a[5]), scale);
+}
+
+int RunPleatedPantsFront(const std::vector<double>& a, int scale)
+{
+    return DraftPleatedPantsFront(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
+                                  Whole(a[5]), scale, Whole(a[6]));
+}
+
+int RunFlairPantsFront(const std::vector<double>& a, int scale)
+{
+    return DraftFlairPantsFront(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
+                                Whole(a[5]), scale, Whole(a[6]));
+}
+
+int RunFlairPantsBack(const std::vector<double>& a, int scale)
+{
+    return DraftFlairPantsBack(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
+                               Whole(a[5]), scale);
+}
+
+int RunJeansPockets(const std::vector<double>& a, int scale)
+{
+    return DraftJeansPockets(Whole(a[0]), scale);
 }
 
 int RunFrontBodice(const std::vector<double>& a, int scale) { return DraftFrontBodice(Whole(a[0]), scale); }
@@ -111,6 +136,19 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
          {"pieceCode", "style", "closure", "waistband", "cuff", "pocket"},
          {510, 0, 1, 0, 0, 0},
          RunPantsBack},
+        {"DraftPleatedPantsFront",
+         {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
+         {0, 1, 1, 0, 0, 0, 0},
+         RunPleatedPantsFront},
+        {"DraftFlairPantsFront",
+         {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
+         {3, 3, 3, 3, 0, 0, 0},
+         RunFlairPantsFront},
+        {"DraftFlairPantsBack",
+         {"pieceCode", "style", "closure", "waistband", "cuff", "pocket"},
+         {510, 3, 3, 3, 0, 0},
+         RunFlairPantsBack},
+        {"DraftJeansPockets", {"kind"}, {0}, RunJeansPockets},
     };
     return routines;
 }
