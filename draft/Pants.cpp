@@ -185,6 +185,16 @@ void DrawFly(const FrontFrame& f, bool facingToo, double below)
     drawFly(dy);
 }
 
+void DrawFlyAndCuff(const DraftingPens& pens, const FrontFrame& f, bool pocketPieces,
+                    double below)
+{
+    CanvasSelectPen(pens.ThickPen);
+    if (f.placket)
+        DrawFly(f, !pocketPieces, below);
+    if (f.k.cuff)
+        f.k.DrawCuff(pens);
+}
+
 void DrawPocketPieces(const FrontFrame& f, bool straightSide, const Points& side,
                       const Points& openingCopy, int scale, double below)
 {
@@ -540,13 +550,7 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
         }
     }
 
-    CanvasSelectPen(pens.ThickPen);
-    // Unless the pocket pieces take the room, the fly facing is a piece of
-    // its own below the front.
-    if (placket)
-        DrawFly(f, !pocketPieces, below);
-    if (k.cuff)
-        k.DrawCuff(pens);
+    DrawFlyAndCuff(pens, f, pocketPieces, below);
     if (pocketPieces) {
         CanvasSelectPen(pens.ThickPen);
         DrawPocketPieces(f, elastic, elastic ? Points{} : hipCurve(0, HipCurveError),

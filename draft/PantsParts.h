@@ -315,10 +315,10 @@ bool DrawFrontCentre(const DraftingPens& pens, FrontFrame& f);
 // the crotch but one of the fly's top), and the hem allowance.
 // False when the crotch copy fails: the piece stops.
 bool DrawFrontCentreCopy(const FrontFrame& f);
-// The fly extension of a placket front, and unless
-// `facingToo` is false, the fly facing as a piece of its own below the front,
-// its top at `below` - 4.
-void DrawFly(const FrontFrame& f, bool facingToo, double below);
+// With ThickPen: the fly extension and facing of a placket front (no facing
+// with the pocket pieces, which take its room), and the cuff.
+void DrawFlyAndCuff(const DraftingPens& pens, const FrontFrame& f, bool pocketPieces,
+                    double below);
 // Below the front from `below` - 4 down: the pocket facing, whose side edge
 // is `side` (the front's side seam above the hip) or, for an elastic waist,
 // straight down from HP, and with a seam allowance the inside pocket piece on

@@ -205,11 +205,7 @@ int DraftPleatedPantsFront(int style, int waistShaping, int closure, int waistba
         Polyline(waistCopy);
     }
 
-    CanvasSelectPen(pens.ThickPen);
-    if (placket)
-        DrawFly(f, !pocketPieces, below);
-    if (k.cuff)
-        k.DrawCuff(pens);
+    DrawFlyAndCuff(pens, f, pocketPieces, below);
     if (pocketPieces) {
         // Cut as the front is once its fullness is taken in: unspread.
         CanvasSelectPen(pens.ThickPen);

@@ -45,34 +45,20 @@ int RunSkirtBack(const std::vector<double>& a, int scale)
     return DraftSkirtBack(Whole(a[0]), scale);
 }
 
+// Every pants front takes the arguments of DraftPantsFront, every back those
+// of DraftPantsBack.
+template <int (*Front)(int, int, int, int, int, int, int, int)>
 int RunPantsFront(const std::vector<double>& a, int scale)
 {
-    return DraftPantsFront(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
-                           Whole(a[5]), scale, Whole(a[6]));
+    return Front(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]), Whole(a[5]),
+                 scale, Whole(a[6]));
 }
 
+template <int (*Back)(int, int, int, int, int, int, int)>
 int RunPantsBack(const std::vector<double>& a, int scale)
 {
-    return DraftPantsBack(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
-                          Whole(a[5]), scale);
-}
-
-int RunPleatedPantsFront(const std::vector<double>& a, int scale)
-{
-    return DraftPleatedPantsFront(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
-                                  Whole(a[5]), scale, Whole(a[6]));
-}
-
-int RunFlairPantsFront(const std::vector<double>& a, int scale)
-{
-    return DraftFlairPantsFront(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
-                                Whole(a[5]), scale, Whole(a[6]));
-}
-
-int RunFlairPantsBack(const std::vector<double>& a, int scale)
-{
-    return DraftFlairPantsBack(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
-                               Whole(a[5]), scale);
+    return Back(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]), Whole(a[5]),
+                scale);
 }
 
 int RunJeansPockets(const std::vector<double>& a, int scale)
@@ -131,23 +117,23 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
         {"DraftPantsFront",
          {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
          {0, 0, 1, 0, 0, 0, 0},
-         RunPantsFront},
+         RunPantsFront<DraftPantsFront>},
         {"DraftPantsBack",
          {"pieceCode", "style", "closure", "waistband", "cuff", "pocket"},
          {510, 0, 1, 0, 0, 0},
-         RunPantsBack},
+         RunPantsBack<DraftPantsBack>},
         {"DraftPleatedPantsFront",
          {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
          {0, 1, 1, 0, 0, 0, 0},
-         RunPleatedPantsFront},
+         RunPantsFront<DraftPleatedPantsFront>},
         {"DraftFlairPantsFront",
          {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
          {3, 3, 3, 3, 0, 0, 0},
-         RunFlairPantsFront},
+         RunPantsFront<DraftFlairPantsFront>},
         {"DraftFlairPantsBack",
          {"pieceCode", "style", "closure", "waistband", "cuff", "pocket"},
          {510, 3, 3, 3, 0, 0},
-         RunFlairPantsBack},
+         RunPantsBack<DraftFlairPantsBack>},
         {"DraftJeansPockets", {"kind"}, {0}, RunJeansPockets},
     };
     return routines;

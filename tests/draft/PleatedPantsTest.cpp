@@ -11,6 +11,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextSink.h"
 #include "support/CapturedStrokes.h"
+#include "support/PantsRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -63,19 +64,12 @@ bool SameStrokes(const std::vector<Stroke>& a, const std::vector<Stroke>& b)
     });
 }
 
-// Hip 40, front and back waist 14, crotch depth 10, outseam 40, shorts 16;
-// seam allowance 0.625: the record of the pants front and back tests.
+// The pants record; seam allowance 0.625.
 class PleatedPants : public testing::Test {
 protected:
     void SetUp() override
     {
-        MeasurementRecord& r = Record();
-        r.HipCircumference = 40;
-        r.FrontWaist = 14;
-        r.BackWaist = 14;
-        r.CrotchDepth = 10;
-        r.OutseamLength = 40;
-        r.ShortsLength = 16;
+        SetPantsRecord();
         Draft.StatusLine = &status;
     }
 
