@@ -80,9 +80,10 @@ int DraftPleatedPantsFront(int style, int waistShaping, int closure, int waistba
     const Point2D HP = k.HP;
     const double c = k.c;
 
-    // The slashes run from the waist to the hem (of shorts, their own), whose
-    // points stay put; the side part turns out about them.
-    const double foot = k.HemLevel();
+    // The slashes run from the waist to the hem line, whose points stay put;
+    // the side part turns out about them. Shorts are the top of the leg so
+    // spread: the slash crosses their hem where it stays put too.
+    const double foot = k.hem;
     Point2D P1{};  // pleats: the first slash's turn of (-4.75, 0)
     if (gathers) {
         const double a = SpreadAngle({c, 0}, {c, foot}, 3.5);

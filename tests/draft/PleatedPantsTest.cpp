@@ -181,20 +181,23 @@ TEST_F(PleatedPants, SpreadAtTheWaistAndNoneAtTheFootOfTheSlash)
     EXPECT_TRUE(bentHem);
 }
 
-TEST_F(PleatedPants, ShortsSpreadAboutTheirOwnHem)
+TEST_F(PleatedPants, ShortsAreTheTopOfTheSpreadLeg)
 {
-    Record().OutseamLength = 50;  // shorts ignore it, spread included
-    const double a = FirstAngle(16, 3.5);
-    const Point2D foot{-3.75, -16};  // c = (3 - 10) / 2 - 0.25
-    const Point2D outer = Turned({-10.125, -16}, foot, a);
+    // The side part turns about the foot of the slash on the leg's hem line
+    // (c, -38), c = (3 - 10) / 2 - 0.25; the shorts hem breaks where the
+    // slash crosses it.
+    const double a = FirstAngle(38, 3.5);
+    const Point2D outer = Turned({-10.125, -16}, {-3.75, -38}, a);
     const std::vector<Stroke> s = Pleated(5, 2);
     EXPECT_STREQ(Draft.PieceTitle, "Woven shorts front   Gather");
-    // e = 3: inseam to (2.75, -16), the hem back through the slash's foot.
-    EXPECT_TRUE(HasPath(s, {{3, -10.5}, {2.75, -16}, foot, outer}));
+    // e = 3: inseam to (2.75, -16), the hem back through the slash.
+    EXPECT_TRUE(HasPath(s, {{3, -10.5}, {2.75, -16}, {-3.75, -16}, outer}));
     EXPECT_TRUE(HasPath(s, {{-3.75, -0.75}, {-3.75, -15}}));
+    EXPECT_TRUE(HasPath(s, {{2.75 + SA, -17}, {-3.75, -17}, {outer.x - SA - 0.125, outer.y - 1},
+                            {outer.x - SA, -16}}));
 
-    // Shorts too short to spread say so and draw nothing.
-    Record().ShortsLength = 3;
+    // A leg too short to spread says so and draws nothing.
+    Record().OutseamLength = 4;
     RecordingDC dc;
     StartBoundsPass(&dc, 100, 1);
     EXPECT_EQ(DraftPleatedPantsFront(5, 2, 1, 0, 0, 0, 100, 0), 0);
