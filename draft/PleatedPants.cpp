@@ -368,9 +368,11 @@ int DraftFlair(bool front, int style, int pocket, int closure, int scale, int po
                 for (Point2D& q : opening)
                     q.x -= SA;
                 const Point2D start = opening.front(), end = opening.back();
+                // Lowered 2 inches more than the facing's bottom, which it
+                // would overlap.
                 Points inside = opening;
                 for (Point2D& q : inside)
-                    q.y += hem - 16;
+                    q.y += hem - 18;
                 DrawInsidePocketPiece(inside, 2);
                 const double dy = hem - 4;
                 CanvasMoveToUp(end.x, start.y + dy);

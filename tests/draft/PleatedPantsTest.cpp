@@ -339,14 +339,14 @@ TEST_F(PleatedPants, APocketTakesTheCasingOffTheFlairFrontButNotTheBack)
         opening |= k.size() > 2 && Near(k.front(), {0, 0}) && HasPath({k}, {{-14, -8}});
     EXPECT_TRUE(opening);
     EXPECT_FALSE(HasPath(f, {{-14 - SA - 0.5, -1.75}, {-14 - SA + 0.5, -1.75}}));
-    // The pieces: the inside piece on the opening's copy lowered by hem - 16,
+    // The pieces: the inside piece on the opening's copy lowered by hem - 18,
     // the facing by hem - 4, 7.5 inches toward the center from the side's
     // copy at the hip.
     const Point2D end{-14 - SA, -8 - 42};
     EXPECT_TRUE(HasPath(
         f, {{end.x, SA - 42}, {end.x - 0.125, end.y - 3.5}, {end.x + 5, end.y - 3.5}}));
     EXPECT_TRUE(HasPath(f, {{end.x + 7.5, SA - 42}, {-14 - SA, SA - 42}}));
-    const Point2D insideEnd{-14 - SA, -8 - 54};
+    const Point2D insideEnd{-14 - SA, -8 - 56};
     EXPECT_TRUE(HasPath(f, {insideEnd, {insideEnd.x + 0.25, insideEnd.y - 3.5}}));
 
     const std::vector<Stroke> b = FlairBack(3, 3, 1);
