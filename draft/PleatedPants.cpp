@@ -135,20 +135,16 @@ int DraftPleatedPantsFront(int style, int waistShaping, int closure, int waistba
         return 1;
 
     // The side seam, spread: the pocket opening or the hip curve.
-    Points opening;
-    if (pocket) {
-        opening = spread(Bezier(openingControls, PocketError));
-        Polyline(opening);
-    } else {
-        const Points hip = Bezier(hipControls(), HipCurveError);
-        if (!hip.empty()) {
-            MoveTo(Wp);
-            NotchedSide(SA).DrawOn(hip, 0, spread);
-        }
-        opening = hip;
-    }
-    if (opening.empty())
+    const Points side = pocket ? Bezier(openingControls, PocketError)
+                               : Bezier(hipControls(), HipCurveError);
+    if (side.empty()) {
         MoveTo(spread(HP));
+    } else if (pocket) {
+        Polyline(spread(side));
+    } else {
+        MoveTo(Wp);
+        NotchedSide(SA).DrawOn(side, 0, spread);
+    }
     k.DrawLowerSide(false);
     if (shorts && vent) {
         const Point2D v = k.Vent();
@@ -197,10 +193,10 @@ int DraftPleatedPantsFront(int style, int waistShaping, int closure, int waistba
         CanvasSelectPen(pens.MarkPen);
         if (!DrawFrontCentreCopy(f))
             return 1;
-        const Points side = pocket ? spreadCopy(openingControls, PocketError)
-                                   : spreadCopy(hipControls(), HipAllowanceError);
-        Polyline(side, -SA);
-        if (side.empty())
+        const Points sideCopy = pocket ? spreadCopy(openingControls, PocketError)
+                                       : spreadCopy(hipControls(), HipAllowanceError);
+        Polyline(sideCopy, -SA);
+        if (sideCopy.empty())
             MoveTo(spread(HP), -SA);
         k.DrawLowerSide(true);
         Polyline(waistCopy);
