@@ -16,6 +16,9 @@
 
 namespace pants {
 
+const char* const FacingError = "Hiphugger facing curve could not be drawn.";
+const char* const WaistAllowanceError = "Hiphugger waist curve seam allowance could not be drawn.";
+
 int CurvePoints() { return Draft.CaptureMode ? 12 : 40; }
 int WaistAllowancePoints() { return Draft.CaptureMode ? 12 : 100; }
 
@@ -66,6 +69,14 @@ void Polyline(const Points& points, double dx, double dy)
     ContinueThrough(points, dx, dy);
 }
 void Tick(double x, double y, double length) { CanvasLineUp(x - length / 2, y, x + length / 2, y); }
+void Rectangle(double x1, double y1, double x2, double y2)
+{
+    CanvasMoveToUp(x1, y1);
+    CanvasLineToUp(x2, y1);
+    CanvasLineToUp(x2, y2);
+    CanvasLineToUp(x1, y2);
+    CanvasLineToUp(x1, y1);
+}
 
 bool PantsMeasured()
 {
@@ -259,18 +270,6 @@ void DrawInsidePocketPiece(const Points& opening, double labelDrop)
 using namespace pants;
 
 namespace {
-
-const char* const FacingError = "Hiphugger facing curve could not be drawn.";
-const char* const WaistAllowanceError = "Hiphugger waist curve seam allowance could not be drawn.";
-
-void Rectangle(double x1, double y1, double x2, double y2)
-{
-    CanvasMoveToUp(x1, y1);
-    CanvasLineToUp(x2, y1);
-    CanvasLineToUp(x2, y2);
-    CanvasLineToUp(x1, y2);
-    CanvasLineToUp(x1, y1);
-}
 
 // The hiphugger facings, front and back: the top of the piece cut off 3
 // inches below the waist. `top` is the center's waist point, `hip` the side
