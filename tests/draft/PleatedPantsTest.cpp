@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -469,4 +470,25 @@ TEST_F(PleatedPants, RegisteredForTheCommandLine)
     const DraftingRoutine* back = FindDraftingRoutine("DraftFlairPantsBack");
     EXPECT_TRUE(HasPoint(CaptureStrokes([back] { return back->run({510, 7, 3, 3, 0, 0}, 100); }),
                          {3, -25}));
+}
+
+TEST_F(PleatedPants, MeasurementsThatMakeNoPieceStopOrMarkThePassFaulty)
+{
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+        Record().HipCircumference = bad;
+        status.text.clear();
+        NullDC dc;
+        StartBoundsPass(&dc, 100, 1);
+        const int pleated = DraftPleatedPantsFront(0, 2, 2, 0, 1, 1, 100, 1);
+        // Either the spread says it cannot be made, or the pass is faulty.
+        EXPECT_TRUE(pleated == 0 ? status.text ==
+                                       "These pants are too short to take pleats or gathers."
+                                 : Draft.PassFaulty == 1)
+            << bad;
+        Draft.PassFaulty = 0;
+        EXPECT_EQ(DraftFlairPantsFront(3, 3, 3, 3, 1, 0, 100, 1), 1);
+        EXPECT_EQ(DraftFlairPantsBack(510, 7, 3, 3, 0, 0, 100), 1);
+        EXPECT_EQ(Draft.PassFaulty, 1) << bad;
+    }
 }
