@@ -222,6 +222,12 @@ TEST_F(PleatedPants, PocketOpeningPiecesFlyAndCuffOnTheSpreadFront)
         opening |= k.size() > 2 && Near(k.front(), start) &&
                    HasPath({k}, {Turned({-10, -8}, foot, a), Turned({-7, -38}, foot, a)});
     EXPECT_TRUE(opening);
+    // The gathers start 1 inch inside the waist's outer end, the opening's
+    // start, and stop 2 inches from the placket's center front.
+    const std::vector<Stroke> marks = VerticalTicks(s, 0.5);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_NEAR(marks[1][0].x, start.x + 1, 1e-9);
+    EXPECT_EQ(marks[0][0].x, -2);
     // The fly extension; with the pocket pieces no fly facing. The pocket
     // facing hangs below the front as on the unpleated front, from the
     // side's start (WS.x - 0.25, hem - 4).
