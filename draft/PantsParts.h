@@ -197,7 +197,8 @@ struct Leg {
         if (shorts)
             return;
         if (Spreads()) {
-            Line(OH, {c, hem});
+            MoveTo(OH);
+            LineTo({c, hem});
             LineTo(IH);
         } else {
             Line(OH, IH, 0, -drop);
