@@ -1,4 +1,5 @@
 #include "draft/Pants.h"
+#include "draft/PantsParts.h"
 
 #include "canvas/Canvas.h"
 #include "canvas/DraftContext.h"
@@ -13,27 +14,15 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace pants {
 
-using Points = std::vector<Point2D>;
-
-const char* const InseamError = "Inside curve below crotch could not be drawn.";
-const char* const HipCurveError = "Hip curve could not be drawn.";
-const char* const PocketError = "Pocket curve line could not be drawn.";
-const char* const LowerSideError = "Hip to bottom Side seam line could not be drawn.";
-const char* const BelowCrotchError = "Seam allowance line below crotch could not be drawn.";
-const char* const CrotchAllowanceError = "Crotch curve seam allowance could not be drawn.";
-const char* const HipAllowanceError = "Hip curve seam allowance line could not be drawn.";
 const char* const FacingError = "Hiphugger facing curve could not be drawn.";
-const char* const WaistCurveError = "Pants top curve could not be drawn.";
 const char* const WaistAllowanceError = "Hiphugger waist curve seam allowance could not be drawn.";
 
 int CurvePoints() { return Draft.CaptureMode ? 12 : 40; }
 int WaistAllowancePoints() { return Draft.CaptureMode ? 12 : 100; }
 
-// The sampled Bezier curve, or nothing (with the message in the status line)
-// when it cannot be made.
-Points Bezier(const Points& controls, const char* error, int count = CurvePoints())
+Points Bezier(const Points& controls, const char* error, int count)
 {
     Points out(static_cast<std::size_t>(count));
     beziercurve2d(controls.data(), static_cast<int>(controls.size()), count, out.data());
@@ -44,8 +33,6 @@ Points Bezier(const Points& controls, const char* error, int count = CurvePoints
     return out;
 }
 
-// The quarter of the ellipse in the box from its left end down to its bottom
-// point, or nothing when the box makes no ellipse.
 Points EllipseQuarter(double x1, double y1, double x2, double y2)
 {
     XYPolygon ellipse;
@@ -63,28 +50,24 @@ Points EllipseQuarter(double x1, double y1, double x2, double y2)
     return points;
 }
 
-// Drawing in the piece frame (y upward), each point shifted by (dx, dy).
-void MoveTo(Point2D p, double dx = 0, double dy = 0) { CanvasMoveToUp(p.x + dx, p.y + dy); }
-void LineTo(Point2D p, double dx = 0, double dy = 0) { CanvasLineToUp(p.x + dx, p.y + dy); }
-void Line(Point2D a, Point2D b, double dx = 0, double dy = 0)
+void MoveTo(Point2D p, double dx, double dy) { CanvasMoveToUp(p.x + dx, p.y + dy); }
+void LineTo(Point2D p, double dx, double dy) { CanvasLineToUp(p.x + dx, p.y + dy); }
+void Line(Point2D a, Point2D b, double dx, double dy)
 {
     CanvasLineUp(a.x + dx, a.y + dy, b.x + dx, b.y + dy);
 }
-// Draws on from the pen through all points but the first, which is where the
-// pen already is.
-void ContinueThrough(const Points& points, double dx = 0, double dy = 0)
+void ContinueThrough(const Points& points, double dx, double dy)
 {
     for (std::size_t i = 1; i < points.size(); ++i)
         LineTo(points[i], dx, dy);
 }
-void Polyline(const Points& points, double dx = 0, double dy = 0)
+void Polyline(const Points& points, double dx, double dy)
 {
     if (points.empty())
         return;
     MoveTo(points.front(), dx, dy);
     ContinueThrough(points, dx, dy);
 }
-// A horizontal mark of the given length centred on (x, y).
 void Tick(double x, double y, double length) { CanvasLineUp(x - length / 2, y, x + length / 2, y); }
 void Rectangle(double x1, double y1, double x2, double y2)
 {
@@ -111,164 +94,23 @@ bool PantsMeasured()
 
 bool KnownStyle(int style)
 {
-    return style >= PantsBasic && style <= PantsHiphuggerFacing && style != 3;
+    return style >= PantsBasic && style <= PantsHiphuggerFacing && style != PantsFlair;
 }
 
-enum class Inseam { Straight, Curved, Stretch, Shorts };
+Point2D Spread::operator()(Point2D p) const
+{
+    for (const Turn& t : turns)
+        rotatepnt2d(t.angle, t.pivot.x, t.pivot.y, p.x, p.y, &p);
+    return p;
+}
 
-// What the front and the back share below the waist: the crotch, the leg
-// with its hem, the cuff, and their seam-allowance copies.
-struct Leg {
-    int style = PantsBasic;
-    bool shorts = false, cuff = false;
-    double SA = 0;
-    double H = 0, SL = 0;
-    Point2D HP;
-    double CL = 0, e = 0, c = 0, h = 0, hem = 0;
-    Point2D OH, IH;
-    double drop = 0;         // the body of a jeans back is drawn this much lower
-    double stretchBend = 0;  // the stretch inseam's second bend, toward the center
-    double shortsCuffStep = 0.125;
+Points Spread::operator()(Points points) const
+{
+    for (Point2D& p : points)
+        p = (*this)(p);
+    return points;
+}
 
-    Inseam InseamKind() const
-    {
-        if (shorts)
-            return Inseam::Shorts;
-        if (style == PantsStretch)
-            return Inseam::Stretch;
-        if (style == PantsJeans || style == PantsCapri)
-            return Inseam::Curved;
-        return Inseam::Straight;
-    }
-    Point2D ShortsOuter() const { return {HP.x - 0.125, -SL}; }
-    Point2D ShortsInner() const { return {e - 0.25, -SL}; }
-    // Where the leg's hem allowance and side and inseam copies end: 1 inch
-    // below the hem, or at the shorts hem of cuffed shorts.
-    double AllowanceEnd() const { return shorts ? (cuff ? -SL : -SL - 1) : hem - 1; }
-
-    void DrawCrease(const DraftingPens& pens, double top, double shortsEnd) const
-    {
-        CanvasSelectPen(pens.ThinPen);
-        CanvasLineUp(c, top, c, shorts ? shortsEnd : hem + 1);
-    }
-
-    // The crotch curve: the quarter ellipse from the end of the straight
-    // center seam at (x0, y0) down to the crotch line, e wide.
-    Points Crotch(double x0, double y0, double raise) const
-    {
-        return EllipseQuarter(x0, CL + raise, 2 * e + x0, 2 * y0 - CL);
-    }
-
-    // Its seam-allowance copy with the box's lower edge raised by SA, drawn
-    // on from the pen; false when it cannot be made.
-    bool DrawCrotchCopy(double x0, double y0) const
-    {
-        const Points copy = Crotch(x0, y0, SA);
-        if (copy.empty()) {
-            SetStatusText(CrotchAllowanceError);
-            MessageBeep();
-            return false;
-        }
-        for (const Point2D& q : copy)
-            LineTo(q, SA, -drop);
-        return true;
-    }
-
-    // The inseam from the crotch point, drawn on from the pen; with the
-    // allowance, its copy shifted out by SA.
-    void DrawInseam(bool allowance) const
-    {
-        const double dx = allowance ? SA : 0;
-        const double end = allowance ? AllowanceEnd() : hem;
-        const Point2D X{e, CL};
-        const Point2D inner{IH.x, end};
-        switch (InseamKind()) {
-        case Inseam::Straight: LineTo(inner, dx, -drop); break;
-        case Inseam::Curved:
-            ThroughFromPen(Bezier({X, {(e + IH.x) / 2 - 1, CL - 2}, inner}, InseamError), dx);
-            break;
-        case Inseam::Stretch:
-            ThroughFromPen(Bezier({X,
-                                   {(e + IH.x) / 2 + 0.5, CL - 2},
-                                   {(e + IH.x) / 2 - stretchBend, (hem + CL) / 2 + 1},
-                                   inner},
-                                  InseamError),
-                           dx);
-            break;
-        case Inseam::Shorts:
-            LineTo({ShortsInner().x, allowance ? end : -SL}, dx);
-            if (!allowance)
-                LineTo(ShortsOuter());
-            break;
-        }
-    }
-
-    // The side below the hip, drawn on from the pen.
-    void DrawLowerSide(bool allowance) const
-    {
-        const double dx = allowance ? -SA : 0;
-        const double end = allowance ? AllowanceEnd() : hem;
-        if (shorts)
-            LineTo({ShortsOuter().x, allowance ? end : -SL}, dx);
-        else if (style == PantsStretch)
-            ThroughFromPen(Bezier({HP, {(HP.x + OH.x) / 2 + 0.5, (hem - 8) / 2}, {OH.x, end}},
-                                  allowance ? BelowCrotchError : LowerSideError),
-                           dx);
-        else
-            LineTo({OH.x, end}, dx, -drop);
-    }
-
-    void DrawHem() const
-    {
-        if (!shorts)
-            Line(OH, IH, 0, -drop);
-    }
-
-    void DrawHemAllowance() const
-    {
-        if (cuff)
-            return;
-        if (shorts)
-            CanvasLineUp(ShortsOuter().x - SA, -SL - 1, ShortsInner().x + SA, -SL - 1);
-        else
-            CanvasLineUp(OH.x - SA, hem - 1 - drop, IH.x + SA, hem - 1 - drop);
-    }
-
-    // The turn-up cuff below the hem, the fold marks, and on long legs the
-    // fold line along the hem.
-    void DrawCuff(const DraftingPens& pens) const
-    {
-        const Point2D outer = shorts ? ShortsOuter() : Point2D{OH.x, hem - drop};
-        const Point2D inner = shorts ? ShortsInner() : Point2D{IH.x, hem - drop};
-        const double y = outer.y;
-        CanvasTextUp(c - 1, y, "F  O  L  D");
-        CanvasSelectPen(pens.MarkPen);
-        CanvasMoveToUp(inner.x + SA, y);
-        CanvasLineToUp(inner.x + SA + (shorts ? shortsCuffStep : 0.125), y - 2.5);
-        CanvasLineToUp(outer.x - SA, y - 2.5);
-        CanvasLineToUp(outer.x - SA, y);
-        if (SA > 0) {
-            Tick(inner.x + SA, y + 2.5, 0.5);
-            Tick(outer.x - SA, y + 2.5, 0.5);
-        }
-        if (!shorts) {
-            // Along the whole hem: the center line would leave the front's
-            // hem open between x = 0 and the inseam.
-            CanvasSelectPen(pens.ThickPen);
-            CanvasLineUp(OH.x, y, IH.x, y);
-        }
-    }
-
-private:
-    void ThroughFromPen(const Points& curve, double dx) const
-    {
-        for (const Point2D& p : curve)
-            LineTo(p, dx, -drop);
-    }
-};
-
-// The leg of a front or back of style s, with what the record and the seam
-// allowance give it.
 Leg StartLeg(int s, int cuff)
 {
     Leg k;
@@ -281,36 +123,153 @@ Leg StartLeg(int s, int cuff)
     return k;
 }
 
-// Draws a sampled side seam on from its first point, notched across the
-// seam-allowance line where it first passes below y = -1 and y = -7. A seam
-// drawn in parts (the jeans back's yoke and body) is walked by one object.
-class NotchedSide {
-public:
-    explicit NotchedSide(double SA) : SA_(SA) {}
+bool DrawFrontCentre(const DraftingPens& pens, FrontFrame& f)
+{
+    const Leg& k = f.k;
+    k.DrawCrease(pens, f.W0.y - 0.5, -15);
+    CanvasSelectPen(pens.ThickPen);
+    CanvasMoveToUp(f.W0.x, f.centreTop);
+    LineTo(f.CS);
+    if (!f.placket)
+        Tick(k.SA, f.CS.y, 1.0);
 
-    void DrawOn(const Points& side, double dy = 0)
-    {
-        for (std::size_t i = 1; i < side.size(); ++i) {
-            const Point2D p = side[i];
-            LineTo(p, 0, dy);
-            NotchAt(p, -1, notched1_, dy);
-            NotchAt(p, -7, notched7_, dy);
-        }
+    f.crotch = k.Crotch(0, f.CS.y, 0);
+    if (f.crotch.empty()) {
+        MessageBeep();
+        return false;
+    }
+    MoveTo(f.CS);
+    f.crotchHipX = f.crotch.back().x;
+    const auto belowHip =
+        std::find_if(f.crotch.begin(), f.crotch.end(), [](Point2D q) { return q.y < -8; });
+    if (belowHip != f.crotch.end())
+        f.crotchHipX = belowHip->x;
+    ContinueThrough(f.crotch);
+    k.DrawInseam(false);
+    if (!k.cuff)
+        k.DrawHem();
+    return true;
+}
+
+bool DrawFrontCentreCopy(const FrontFrame& f)
+{
+    const Leg& k = f.k;
+    const double SA = k.SA;
+    if (f.placket) {
+        CanvasLineUp(f.W0.x + SA, f.W0.y + SA, f.W0.x + 2.75, f.W0.y + SA);
+        CanvasMoveToUp(k.e + SA, k.CL + SA);
+    } else {
+        CanvasMoveToUp(f.W0.x + SA, f.centreTop + SA);
+        CanvasLineToUp(SA, f.CS.y);
+        if (!k.DrawCrotchCopy(0, f.CS.y))
+            return false;
+    }
+    k.DrawInseam(true);
+    k.DrawHemAllowance();
+    return true;
+}
+
+void DrawFly(const FrontFrame& f, bool facingToo, double below)
+{
+    const Point2D W0 = f.W0;
+    const auto drawFly = [&](double dy) {
+        MoveTo(W0, 0, dy);
+        CanvasLineToUp(W0.x + 2.5, W0.y + dy);
+        CanvasLineToUp(W0.x + 2.5, W0.y - 7 + dy);
+        ContinueThrough(
+            Bezier({{W0.x + 2.5, W0.y - 7}, {W0.x + 2.5, W0.y - 8}, {f.crotchHipX, W0.y - 8}},
+                   InseamError),
+            0, dy);
+    };
+    drawFly(0);
+    if (!facingToo)
+        return;
+    const double dy = below - 4;
+    MoveTo(W0, 0, dy);
+    LineTo(f.CS, 0, dy);
+    for (std::size_t i = 1; i < f.crotch.size(); ++i) {
+        LineTo(f.crotch[i], 0, dy);
+        if (f.crotch[i].y < -8)
+            break;
+    }
+    CanvasLineToUp(f.crotchHipX, -8 + dy);
+    drawFly(dy);
+}
+
+void DrawFlyAndCuff(const DraftingPens& pens, const FrontFrame& f, bool pocketPieces,
+                    double below)
+{
+    CanvasSelectPen(pens.ThickPen);
+    if (f.placket)
+        DrawFly(f, !pocketPieces, below);
+    if (f.k.cuff)
+        f.k.DrawCuff(pens);
+}
+
+void DrawPocketPieces(const FrontFrame& f, bool straightSide, const Points& side,
+                      const Points& openingCopy, int scale, double below)
+{
+    const Point2D WS = f.WS, HP = f.k.HP;
+    const double SA = f.k.SA;
+    const double y = below;
+    CanvasTextUp(WS.x, y - 8, "Pocket facing");
+    if (scale > 75)
+        CanvasTextUp(WS.x + 5, y - 8, "Pocket facing");
+    if (straightSide) {
+        CanvasMoveToUp(HP.x + 7.5, y - 4);
+    } else {
+        CanvasMoveToUp(WS.x, y - 4);
+        CanvasLineToUp(HP.x + 7.5, y - 4);
+    }
+    CanvasLineToUp(HP.x + 7.5, y - 13.5);
+    const Points corner =
+        Bezier({{HP.x + 7.5, y - 13.5}, {HP.x + 7.5, y - 15.5}, {HP.x + 5.5, y - 15.5}},
+               BelowCrotchError);
+    if (corner.empty())
+        CanvasMoveToUp(HP.x + 5.5, y - 15.5);
+    ContinueThrough(corner);
+    CanvasLineToUp(HP.x + 0.25, y - 15.5);
+    if (straightSide) {
+        CanvasLineToUp(HP.x, y - 12);
+        CanvasLineToUp(HP.x, y - 4);
+        CanvasLineToUp(HP.x + 7.5, y - 4);
+    } else if (!side.empty()) {
+        Polyline(side, 0, y - 4);
+        CanvasLineToUp(HP.x + 0.25, y - 15.5);
     }
 
-private:
-    void NotchAt(Point2D p, double level, bool& notched, double dy) const
-    {
-        if (notched || !(p.y < level))
-            return;
-        notched = true;
-        Tick(p.x - SA_, level + dy, 0.5);
-        MoveTo(p, 0, dy);
+    if (SA > 0 && !openingCopy.empty()) {
+        Points opening = openingCopy;
+        for (Point2D& q : opening)
+            q = {q.x - SA, q.y + y - 18};
+        DrawInsidePocketPiece(opening, 0);
     }
+}
 
-    double SA_;
-    bool notched1_ = false, notched7_ = false;
-};
+void DrawPocketBag(Point2D end, double outward, double topY)
+{
+    CanvasLineToUp(end.x + outward, end.y - 3.5);
+    CanvasLineToUp(end.x + 5, end.y - 3.5);
+    ContinueThrough(Bezier(
+        {{end.x + 5, end.y - 3.5}, {end.x + 7.5, end.y - 3.5}, {end.x + 7.5, end.y - 1.5}},
+        BelowCrotchError));
+    CanvasLineToUp(end.x + 7.5, topY);
+}
+
+void DrawInsidePocketPiece(const Points& opening, double labelDrop)
+{
+    const Point2D start = opening.front(), end = opening.back();
+    Polyline(opening);
+    DrawPocketBag(end, 0.25, start.y);
+    LineTo(start);
+    CanvasTextUp(start.x, start.y - labelDrop, "Inside pocket piece for outside pocket");
+}
+
+}  // namespace pants
+
+using namespace pants;
+
+namespace {
 
 // The hiphugger facings, front and back: the top of the piece cut off 3
 // inches below the waist. `top` is the center's waist point, `hip` the side
@@ -376,6 +335,8 @@ const char* const BackTitles[12] = {
     "Stretch pants Back", "Capri pants Back",       "Jeans Back",       "Hiphugger Back Facing"};
 
 }  // namespace
+
+const char* pants::FrontTitle(int style) { return FrontTitles[KnownStyle(style) ? style : 0]; }
 
 int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int pocket, int cuff,
                     int scale, int pocketPieces)
@@ -456,7 +417,7 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
         break;
     default: break;
     }
-    const double CL = k.CL, e = k.e, hem = k.hem;
+    const double e = k.e, hem = k.hem;
     const Point2D HP = k.HP;
     k.c = (e - H / 4) / 2 - 0.25 - creaseOut;
     k.OH = {k.c - k.h + 0.75, hem};
@@ -499,28 +460,9 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
         return 1;
     }
 
-    k.DrawCrease(pens, W0.y - 0.5, -15);
-    CanvasSelectPen(pens.ThickPen);
-    CanvasMoveToUp(W0.x, centreTop);
-    LineTo(CS);
-    if (!placket)
-        Tick(SA, CS.y, 1.0);
-
-    const Points crotch = k.Crotch(0, CS.y, 0);
-    if (crotch.empty()) {
-        MessageBeep();
+    FrontFrame f{k, W0, WS, CS, placket, centreTop, {}, 0};
+    if (!DrawFrontCentre(pens, f))
         return 1;
-    }
-    MoveTo(CS);
-    double crotchHipX = crotch.back().x;
-    const auto belowHip =
-        std::find_if(crotch.begin(), crotch.end(), [](Point2D q) { return q.y < -8; });
-    if (belowHip != crotch.end())
-        crotchHipX = belowHip->x;
-    ContinueThrough(crotch);
-    k.DrawInseam(false);
-    if (!k.cuff)
-        k.DrawHem();
 
     // Side seam: the casing's straight side, the pocket opening or the hip curve.
     bool sideDrawn = true;
@@ -547,11 +489,8 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
         MoveTo(HP);
     k.DrawLowerSide(false);
     if (k.shorts && vent) {
-        const Point2D outer = k.ShortsOuter();
-        const double y = -k.SL + 6;
-        const double x =
-            outer.y == HP.y ? HP.x : HP.x + (outer.x - HP.x) * (y - HP.y) / (outer.y - HP.y);
-        Tick(x, y, 0.5);
+        const Point2D v = k.Vent();
+        Tick(v.x, v.y, 0.5);
     }
 
     // Waist.
@@ -579,17 +518,8 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
 
     if (SA > 0) {
         CanvasSelectPen(pens.MarkPen);
-        if (placket) {
-            CanvasLineUp(W0.x + SA, W0.y + SA, W0.x + 2.75, W0.y + SA);
-            CanvasMoveToUp(e + SA, CL + SA);
-        } else {
-            CanvasMoveToUp(W0.x + SA, centreTop + SA);
-            CanvasLineToUp(SA, CS.y);
-            if (!k.DrawCrotchCopy(0, CS.y))
-                return 1;
-        }
-        k.DrawInseam(true);
-        k.DrawHemAllowance();
+        if (!DrawFrontCentreCopy(f))
+            return 1;
 
         bool copyDrawn = true;
         if (casing) {
@@ -619,83 +549,11 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
         }
     }
 
-    CanvasSelectPen(pens.ThickPen);
-    if (placket) {
-        // The fly extension, and unless the pocket pieces take the room, the
-        // fly facing as a piece of its own below the front.
-        const auto drawFly = [&](double dy) {
-            MoveTo(W0, 0, dy);
-            CanvasLineToUp(W0.x + 2.5, W0.y + dy);
-            CanvasLineToUp(W0.x + 2.5, W0.y - 7 + dy);
-            ContinueThrough(
-                Bezier({{W0.x + 2.5, W0.y - 7}, {W0.x + 2.5, W0.y - 8}, {crotchHipX, W0.y - 8}},
-                       InseamError),
-                0, dy);
-        };
-        drawFly(0);
-        if (!pocketPieces) {
-            const double dy = below - 4;
-            MoveTo(W0, 0, dy);
-            LineTo(CS, 0, dy);
-            for (std::size_t i = 1; i < crotch.size(); ++i) {
-                LineTo(crotch[i], 0, dy);
-                if (crotch[i].y < -8)
-                    break;
-            }
-            CanvasLineToUp(crotchHipX, -8 + dy);
-            drawFly(dy);
-        }
-    }
-    if (k.cuff)
-        k.DrawCuff(pens);
-
+    DrawFlyAndCuff(pens, f, pocketPieces, below);
     if (pocketPieces) {
         CanvasSelectPen(pens.ThickPen);
-        const double y = below;
-        CanvasTextUp(WS.x, y - 8, "Pocket facing");
-        if (scale > 75)
-            CanvasTextUp(WS.x + 5, y - 8, "Pocket facing");
-        if (elastic) {
-            CanvasMoveToUp(HP.x + 7.5, y - 4);
-        } else {
-            CanvasMoveToUp(WS.x, y - 4);
-            CanvasLineToUp(HP.x + 7.5, y - 4);
-        }
-        CanvasLineToUp(HP.x + 7.5, y - 13.5);
-        const Points corner =
-            Bezier({{HP.x + 7.5, y - 13.5}, {HP.x + 7.5, y - 15.5}, {HP.x + 5.5, y - 15.5}},
-                   BelowCrotchError);
-        if (corner.empty())
-            CanvasMoveToUp(HP.x + 5.5, y - 15.5);
-        ContinueThrough(corner);
-        CanvasLineToUp(HP.x + 0.25, y - 15.5);
-        if (elastic) {
-            CanvasLineToUp(HP.x, y - 12);
-            CanvasLineToUp(HP.x, y - 4);
-            CanvasLineToUp(HP.x + 7.5, y - 4);
-        } else {
-            const Points side = hipCurve(0, HipCurveError);
-            if (!side.empty()) {
-                Polyline(side, 0, y - 4);
-                CanvasLineToUp(HP.x + 0.25, y - 15.5);
-            }
-        }
-
-        Points opening = pocketCurve(SA);
-        if (SA > 0 && !opening.empty()) {
-            for (Point2D& q : opening)
-                q = {q.x - SA, q.y + y - 18};
-            const Point2D start = opening.front(), end = opening.back();
-            Polyline(opening);
-            CanvasLineToUp(end.x + 0.25, end.y - 3.5);
-            CanvasLineToUp(end.x + 5, end.y - 3.5);
-            ContinueThrough(Bezier(
-                {{end.x + 5, end.y - 3.5}, {end.x + 7.5, end.y - 3.5}, {end.x + 7.5, end.y - 1.5}},
-                BelowCrotchError));
-            CanvasLineToUp(end.x + 7.5, start.y);
-            LineTo(start);
-            CanvasTextUp(start.x, start.y, "Inside pocket piece for outside pocket");
-        }
+        DrawPocketPieces(f, elastic, elastic ? Points{} : hipCurve(0, HipCurveError),
+                         pocketCurve(SA), scale, below);
     }
     return 1;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// Pants styles, as the pants view numbers them (3, flair, has routines of
-// its own).
+// Pants styles, as the pants view numbers them (flair and gaucho have
+// routines of their own).
 constexpr int PantsBasic = 0;
 constexpr int PantsStraightLeg = 1;
 constexpr int PantsHiphugger = 2;
+constexpr int PantsFlair = 3;
 constexpr int PantsFleece = 4;
 constexpr int PantsWovenShorts = 5;
 constexpr int PantsKnitShorts = 6;

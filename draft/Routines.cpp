@@ -1,8 +1,10 @@
 #include "draft/Routines.h"
 
 #include "draft/Bodices.h"
+#include "draft/JeansPockets.h"
 #include "draft/Necklines.h"
 #include "draft/Pants.h"
+#include "draft/PleatedPants.h"
 #include "draft/Skirts.h"
 #include "draft/Sleeves.h"
 #include "draft/StyleState.h"
@@ -43,16 +45,25 @@ int RunSkirtBack(const std::vector<double>& a, int scale)
     return DraftSkirtBack(Whole(a[0]), scale);
 }
 
+// Every pants front takes the arguments of DraftPantsFront, every back those
+// of DraftPantsBack.
+template <int (*Front)(int, int, int, int, int, int, int, int)>
 int RunPantsFront(const std::vector<double>& a, int scale)
 {
-    return DraftPantsFront(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
-                           Whole(a[5]), scale, Whole(a[6]));
+    return Front(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]), Whole(a[5]),
+                 scale, Whole(a[6]));
 }
 
+template <int (*Back)(int, int, int, int, int, int, int)>
 int RunPantsBack(const std::vector<double>& a, int scale)
 {
-    return DraftPantsBack(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]),
-                          Whole(a[5]), scale);
+    return Back(Whole(a[0]), Whole(a[1]), Whole(a[2]), Whole(a[3]), Whole(a[4]), Whole(a[5]),
+                scale);
+}
+
+int RunJeansPockets(const std::vector<double>& a, int scale)
+{
+    return DraftJeansPockets(Whole(a[0]), scale);
 }
 
 int RunFrontBodice(const std::vector<double>& a, int scale) { return DraftFrontBodice(Whole(a[0]), scale); }
@@ -106,11 +117,24 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
         {"DraftPantsFront",
          {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
          {0, 0, 1, 0, 0, 0, 0},
-         RunPantsFront},
+         RunPantsFront<DraftPantsFront>},
         {"DraftPantsBack",
          {"pieceCode", "style", "closure", "waistband", "cuff", "pocket"},
          {510, 0, 1, 0, 0, 0},
-         RunPantsBack},
+         RunPantsBack<DraftPantsBack>},
+        {"DraftPleatedPantsFront",
+         {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
+         {0, 1, 1, 0, 0, 0, 0},
+         RunPantsFront<DraftPleatedPantsFront>},
+        {"DraftFlairPantsFront",
+         {"style", "waistShaping", "closure", "waistband", "pocket", "cuff", "pocketPieces"},
+         {3, 3, 3, 3, 0, 0, 0},
+         RunPantsFront<DraftFlairPantsFront>},
+        {"DraftFlairPantsBack",
+         {"pieceCode", "style", "closure", "waistband", "cuff", "pocket"},
+         {510, 3, 3, 3, 0, 0},
+         RunPantsBack<DraftFlairPantsBack>},
+        {"DraftJeansPockets", {"kind"}, {0}, RunJeansPockets},
     };
     return routines;
 }

@@ -10,6 +10,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextSink.h"
 #include "support/CapturedStrokes.h"
+#include "support/PantsRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,12 @@ int PenCount(const RecordingDC& dc, const std::string& pen)
 
 const std::string MarkPen = "pen dotted 1 505050";
 
-// Hip 40, front and back waist 14, crotch depth 10, outseam 40, shorts 16;
-// seam allowance 0.625.
+// The pants record; seam allowance 0.625.
 class Pants : public testing::Test {
 protected:
     void SetUp() override
     {
-        MeasurementRecord& r = Record();
-        r.HipCircumference = 40;
-        r.FrontWaist = 14;
-        r.BackWaist = 14;
-        r.CrotchDepth = 10;
-        r.OutseamLength = 40;
-        r.ShortsLength = 16;
+        SetPantsRecord();
         Draft.StatusLine = &status;
     }
 

@@ -39,31 +39,53 @@ Cases operator+(Cases a, const Cases& b)
 }
 
 // The pants styles with the choices the pants view offers for each: waist
-// shaping 0 darts or 3 none (pleats and gathers go to other routines),
-// waistbands, closures for a plain or no waistband (elastic ones take 3),
-// pocket, cuff and vent flags.
+// shaping 0 darts, 1 pleats, 2 gathers or 3 none, waistbands, closures for a
+// plain or no waistband (elastic ones take 3), pocket, cuff and vent flags.
 struct PantsChoices {
     int style;
     std::vector<int> shaping, waistband, closure, pocket, cuff, vent;
 };
 
 const PantsChoices PantsStyles[] = {
-    {0, {0, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0}},        // basic
-    {1, {0, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0}, {0}},           // straight leg
-    {2, {0}, {4}, {0, 1}, {0}, {0}, {0}},                             // hiphugger
-    {4, {3}, {3}, {3}, {0, 1}, {0}, {0}},                             // fleece
-    {5, {0, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0, 1}},     // woven shorts
-    {6, {3}, {3}, {3}, {0, 1}, {0}, {0, 1}},                          // knit shorts
-    {8, {3}, {1, 2, 3}, {3}, {0}, {0}, {0}},                          // stretch
-    {9, {0}, {0}, {0, 1}, {0, 1}, {0}, {0}},                          // capri
-    {10, {3}, {0}, {2}, {1}, {0}, {0}},                               // jeans
+    {0, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0}},     // basic
+    {1, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0}, {0}},        // straight leg
+    {2, {0}, {4}, {0, 1}, {0}, {0}, {0}},                                // hiphugger
+    {3, {3}, {3}, {3}, {0, 1}, {0}, {0}},                                // flair
+    {4, {3}, {3}, {3}, {0, 1}, {0}, {0}},                                // fleece
+    {5, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0, 1}},  // woven shorts
+    {6, {3}, {3}, {3}, {0, 1}, {0}, {0, 1}},                             // knit shorts
+    {7, {3}, {3}, {3}, {0, 1}, {0}, {0}},                                // gaucho
+    {8, {3}, {1, 2, 3}, {3}, {0}, {0}, {0}},                             // stretch
+    {9, {0}, {0}, {0, 1}, {0, 1}, {0}, {0}},                             // capri
+    {10, {3}, {0}, {2}, {1}, {0}, {0}},                                  // jeans
 };
 
-// The combinations the view can send: an elastic waistband has no closure,
-// no shaping comes only with the all-elastic waistband (or a style that has
-// none), cuff and vent exclude each other, pocket pieces need a pocket.
-Cases PantsCases(bool front)
+// Which routine the view sends a piece to: flair and gaucho have their own
+// front and back, pleats and gathers their own front.
+enum class PantsPiece { Front, PleatedFront, FlairFront, Back, FlairBack };
+
+bool ForPiece(PantsPiece piece, int style, int shaping)
 {
+    const bool flair = style == 3 || style == 7;
+    const bool spread = shaping == 1 || shaping == 2;
+    switch (piece) {
+    case PantsPiece::Front: return !flair && !spread;
+    case PantsPiece::PleatedFront: return !flair && spread;
+    case PantsPiece::FlairFront:
+    case PantsPiece::FlairBack: return flair;
+    case PantsPiece::Back: return !flair;
+    }
+    return false;
+}
+
+// The combinations the view can send: an elastic waistband has no closure;
+// no shaping comes only with the all-elastic waistband (or a style that has
+// none); the front and all-elastic waistbands take the shaping buttons away
+// (but woven shorts keep Gathers when the measurements allow elastic only);
+// cuff and vent exclude each other; pocket pieces need a pocket.
+Cases PantsCases(PantsPiece piece)
+{
+    const bool front = piece != PantsPiece::Back && piece != PantsPiece::FlairBack;
     Cases cases;
     auto item = [](const char* name, int value) { return std::string(name) + "=" + std::to_string(value); };
     for (const PantsChoices& p : PantsStyles)
@@ -72,7 +94,12 @@ Cases PantsCases(bool front)
             for (int closure : elastic ? std::vector<int>{3} : p.closure)
                 // The back takes no waist shaping.
                 for (int shaping : front ? p.shaping : std::vector<int>{p.shaping[0]}) {
+                    if (!ForPiece(piece, p.style, shaping))
+                        continue;
                     if (shaping == 3 && p.shaping.size() > 1 && waistband != 3)
+                        continue;
+                    if ((shaping == 1 || shaping == 2) && waistband >= 2 &&
+                        !(p.style == 5 && shaping == 2 && waistband == 3))
                         continue;
                     for (int pocket : p.pocket)
                         for (int cuff : p.cuff)
@@ -118,8 +145,12 @@ const RoutineCases StyleCodes[] = {
     {"DraftBackNecklineVariant", Codes({103, 104, 105})},
     {"DraftSkirtFront", Codes({401, 402, 403})},
     {"DraftSkirtBack", Codes({411, 412, 413})},
-    {"DraftPantsFront", PantsCases(true)},
-    {"DraftPantsBack", PantsCases(false)},
+    {"DraftPantsFront", PantsCases(PantsPiece::Front)},
+    {"DraftPantsBack", PantsCases(PantsPiece::Back)},
+    {"DraftPleatedPantsFront", PantsCases(PantsPiece::PleatedFront)},
+    {"DraftFlairPantsFront", PantsCases(PantsPiece::FlairFront)},
+    {"DraftFlairPantsBack", PantsCases(PantsPiece::FlairBack)},
+    {"DraftJeansPockets", {{"kind=0"}, {"kind=1"}, {"kind=2"}}},
 };
 
 const RoutineCases* CasesOf(const char* routine)
