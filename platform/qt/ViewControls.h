@@ -38,6 +38,7 @@ public:
     void SetText(const QString& text);
     const QString& Text() const { return text_; }
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
