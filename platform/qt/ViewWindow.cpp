@@ -156,7 +156,10 @@ using ViewMainWindow = ViewWindow<QMainWindow>;
 // Makes the layer's own classes where the layout names them.
 class ViewLoader : public QUiLoader {
 public:
-    ViewLoader(View view, QWidget* owner) : view_(view), owner_(owner) {}
+    ViewLoader(View view, QWidget* owner) : view_(view), owner_(owner)
+    {
+        clearPluginPaths();  // the forms use stock widgets and ours, never Designer plugins
+    }
 
     QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override
     {

@@ -65,7 +65,7 @@ struct ViewMessage {
     ViewMsg kind = ViewMsg::User;
     int control = 0;
     Notify notify = Notify::None;
-    int x = 0, y = 0;    // mouse: the canvas's own coordinates
+    int x = 0, y = 0;    // mouse: the canvas's own coordinates (vwGetFieldRect places the canvas)
     int button = 0;      // the button that went down or up
     int buttons = 0;     // the buttons held
     bool shift = false, ctrl = false;
@@ -181,7 +181,8 @@ bool vwEnableMenuItem(View view, int id, bool enable);
 bool vwCheckMenuItem(View view, int id, bool checked);
 bool vwSetMenuItemText(View view, int id, const std::string& text);
 std::string vwGetMenuItemText(View view, int id);
-// Shows a popup menu at client position (x, y); the chosen item's Command is
+// Shows a popup menu at client position (x, y) (a canvas's point plus the
+// canvas's vwGetFieldRect corner); the chosen item's Command is
 // delivered before it returns. Returns the chosen id, 0 when none.
 int vwTrackPopupMenu(View view, const std::string& name, int x, int y);
 // Icon from icons/<name>.svg, .png, .ico or .bmp.

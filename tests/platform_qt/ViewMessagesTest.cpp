@@ -146,6 +146,31 @@ TEST(ViewMessages, KeyHookSeesKeysFirstAndEachKeyArrivesOnce)
     EXPECT_EQ(hooked[0].key, Qt::Key_Delete);
 }
 
+TEST(ViewMessages, PostedMessagesArriveLaterOnceOrNotAtAll)
+{
+    Recorder recorder;
+    View view = vwCreateView(EveryControl, nullptr, recorder.Proc());
+    ASSERT_TRUE(vwShowView(view));
+    ViewMessage later;
+    later.code = 42;
+    recorder.messages.clear();
+    vwPostMessage(view, later);
+    EXPECT_EQ(recorder.Count(ViewMsg::User), 0) << "not while the poster runs";
+    QApplication::processEvents();
+    ASSERT_EQ(recorder.Count(ViewMsg::User), 1);
+    EXPECT_EQ(std::find_if(recorder.messages.begin(), recorder.messages.end(),
+                           [](const ViewMessage& m) { return m.kind == ViewMsg::User; })
+                  ->code,
+              42);
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.Count(ViewMsg::User), 1);
+
+    vwPostMessage(view, later);
+    vwDestroyView(view);
+    QApplication::processEvents();  // must not reach the freed view
+    EXPECT_EQ(recorder.Count(ViewMsg::User), 1);
+}
+
 TEST(ViewMessages, ModalViewReturnsTheResultItWasEndedWith)
 {
     // Ended during Init: the loop never runs.
