@@ -105,7 +105,8 @@ public:
     void VarToScreen(Control& control) const override
     {
         const FieldVar& var = *control.var;
-        const double value = var.type == FieldVar::Type::Float ? LoadFloat(var) : LoadInt(var);
+        const double value = var.type == FieldVar::Type::Float ? static_cast<double>(LoadFloat(var))
+                                                               : static_cast<double>(LoadInt(var));
         SetText(control, FormatReal(value, control.decimals));
     }
 };

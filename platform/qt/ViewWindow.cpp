@@ -4,7 +4,6 @@
 #include "platform/qt/ViewControls.h"
 #include "platform/qt/ViewInternals.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
@@ -298,8 +297,8 @@ View LoadView(int templateId, QWidget* owner, std::string& error)
     view->window = window;
     auto* main = qobject_cast<QMainWindow*>(window);
     view->client = main ? main->centralWidget() : window;
-    if (!view->client) {
-        error = path.toStdString() + ": the main window has no central widget";
+    if (!view->client || !view->client->layout()) {
+        error = path.toStdString() + (view->client ? ": the window has no layout" : ": the main window has no central widget");
         delete window;  // frees the view too
         return nullptr;
     }

@@ -6,13 +6,14 @@
 #include "platform/qt/ViewControls.h"
 #include "platform/qt/ViewInternals.h"
 
-#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
-#include <QMainWindow>
 #include <QScreen>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -341,7 +342,10 @@ void vwSetMinimumSize(View view, int width, int height)
 {
     if (!view)
         return;
-    view->client->setMinimumSize(std::max(width, 0), std::max(height, 0));
+    // A window's own minimum would stand in for the one its layout sets.
+    const QSize least =
+        QSize(width, height).expandedTo(view->dialog ? view->client->layout()->totalMinimumSize() : QSize(0, 0));
+    view->client->setMinimumSize(least);
     view->window->layout()->activate();
     view->window->resize(view->window->size().expandedTo(view->window->minimumSizeHint()));
 }

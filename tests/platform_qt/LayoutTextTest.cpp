@@ -65,8 +65,9 @@ struct FontScope {
 TEST(LayoutText, EveryLayoutShowsItsTextsWholeAtEveryFontSize)
 {
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
-    if (!factor.isEmpty())
+    if (!factor.isEmpty()) {
         ASSERT_EQ(qApp->devicePixelRatio(), factor.toDouble()) << "the run at another pixel ratio";
+    }
     const QStringList layouts =
         QDir(QUILLMARK_SOURCE_DIR "/resources/layouts").entryList({"*.ui"}, QDir::Files, QDir::Name);
     ASSERT_FALSE(layouts.isEmpty());

@@ -35,8 +35,8 @@ QByteArray DialogLayout(const std::string& body, const std::string& top = "QDial
 
 std::string Item(const std::string& cls, const std::string& id, const std::string& more = "")
 {
-    return R"(<item><widget class=")" + cls + R"(" name="w)" + id + R"("><property name="id" stdset="0">)" +
-           (id.empty() ? "" : "<number>" + id + "</number>") + "</property>" + more + "</widget></item>";
+    return R"(<item><widget class=")" + cls + R"(" name="w)" + id + R"("><property name="id" stdset="0"><number>)" +
+           id + "</number></property>" + more + "</widget></item>";
 }
 
 TEST(ViewFields, UnknownOrMalformedLayoutsFailCleanly)
@@ -51,6 +51,7 @@ TEST(ViewFields, UnknownOrMalformedLayoutsFailCleanly)
         {503, DialogLayout(Item("QRadioButton", "9"))},  // no button group
         {504, DialogLayout(Item("QLabel", "-3"))},
         {505, DialogLayout(Item("QLabel", "4"), "QWidget")},
+        {508, R"(<ui version="4.0"><widget class="QDialog" name="top"><widget class="QLabel" name="loose"/></widget></ui>)"},
         {506, DialogLayout(Item("QLineEdit", "10", R"(<property name="kind" stdset="0"><string>real</string></property>
                                                     <property name="decimals" stdset="0"><number>12</number></property>)"))},
     };

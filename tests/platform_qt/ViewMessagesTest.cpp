@@ -418,6 +418,14 @@ TEST(ViewMessages, TheDrawingAreaTakesTheSpaceAWindowGrowsBy)
     EXPECT_GE(client->width(), 900);
 
     EXPECT_EQ(vwGetFieldRect(view, 4242), ViewRect{});
+
+    // A dialog the program allows to be small stays as large as its layout needs.
+    OwnedView dialog(vwCreateView(EveryControl, nullptr, {}));
+    const QSize needed = ViewWidget(dialog)->minimumSizeHint();
+    vwSetMinimumSize(dialog, 10, 10);
+    ViewWidget(dialog)->resize(10, 10);
+    EXPECT_GE(ViewWidget(dialog)->width(), needed.width());
+    EXPECT_GE(ViewWidget(dialog)->height(), needed.height());
     EXPECT_GT(vwGetScreenDpi(view), 0);
     EXPECT_EQ(vwGetScreenDpi(view), static_cast<int>(std::lround(window->screen()->logicalDotsPerInch())));
 }
