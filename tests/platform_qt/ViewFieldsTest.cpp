@@ -60,7 +60,8 @@ TEST(ViewFields, UnknownOrMalformedLayoutsFailCleanly)
         EXPECT_EQ(vwCreateView(id, nullptr, {}), nullptr) << id;
     }
     resources.Write("layouts/507.ui", DialogLayout(Item("QLabel", "4")));
-    EXPECT_NE(vwCreateView(507, nullptr, {}), nullptr) << "the case the others spoil";
+    OwnedView fine(vwCreateView(507, nullptr, {}));
+    EXPECT_NE(fine.view, nullptr) << "the case the others spoil";
 
     ScriptedDialogs dialogs;
     EXPECT_EQ(vwShowModalView(nullptr), -1);
