@@ -1,20 +1,21 @@
 // The screen manager every window of the program is built with: a view is a
-// window made from a layout (layouts/<template id>.xml, see Layout.h) whose
-// controls are found by their ids. Its window procedure receives the view's
-// messages; what it does not handle it passes to DefViewProc. Fields are
-// bound to program variables and copied both ways on request.
+// window made from a Qt Designer layout (layouts/<template id>.ui, see
+// resources/layouts/README.md) whose controls are found by their ids. Its
+// window procedure receives the view's messages; what it does not handle it
+// passes to DefViewProc. Fields are bound to program variables and copied
+// both ways on request.
 //
-// Only a forward declaration of QPainter is needed here, so window code can
-// be written and tested against this header without including Qt.
+// This header includes no Qt: window code draws through DeviceContext and
+// can be written and tested without Qt's headers.
 #pragma once
 
+#include "platform/DeviceContext.h"
 #include "platform/Dialogs.h"
+#include "platform/TextSink.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
-
-class QPainter;
 
 struct ViewTag;
 using View = ViewTag*;  // opaque; null means "no view"
@@ -27,14 +28,14 @@ constexpr int IdHelp = 1211;
 enum class ViewMsg {
     Init,              // once, before the view is first shown
     Command,           // control, notify
-    Paint,             // control (0: the view's own client area), painter, width, height
-    MouseDown,         // x, y, button, buttons, shift, ctrl
+    Paint,             // control (a canvas), dc, width, height, update
+    MouseDown,         // control (a canvas), x, y, button, buttons, shift, ctrl
     MouseUp,
     MouseMove,
     MouseDoubleClick,
     KeyDown,           // key, keypad, shift, ctrl
     Size,              // width, height of the client area
-    Close,             // close box, Escape, or sent by the program
+    Close,             // close box, Escape in a dialog, or sent by the program
     User,              // code: the program's own message
 };
 
@@ -52,18 +53,27 @@ constexpr int LeftButton = 1;
 constexpr int RightButton = 2;
 constexpr int MiddleButton = 4;
 
+// Right and bottom are outside the rectangle.
+struct ViewRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    friend bool operator==(const ViewRect&, const ViewRect&) = default;
+};
+
 struct ViewMessage {
     ViewMsg kind = ViewMsg::User;
     int control = 0;
     Notify notify = Notify::None;
-    int x = 0, y = 0;    // client coordinates
+    int x = 0, y = 0;    // mouse: the canvas's own coordinates (vwGetFieldRect places the canvas)
     int button = 0;      // the button that went down or up
     int buttons = 0;     // the buttons held
     bool shift = false, ctrl = false;
     int key = 0;         // a Qt::Key value
     bool keypad = false; // the key is on the numeric keypad
     int width = 0, height = 0;
-    QPainter* painter = nullptr;  // valid only during the Paint message
+    DeviceContext* dc = nullptr;  // Paint: the canvas, in its pixels; valid during the message
+    ViewRect update;              // Paint: the part that needs drawing
     int code = 0;
 };
 
@@ -87,12 +97,14 @@ struct FieldVar {
 };
 
 // Null when the layout is missing or malformed (the reason goes to the log).
+// A layout whose top widget is a QDialog makes a dialog, a QMainWindow a
+// main window; `owner` keeps the new window above it.
 View vwCreateView(int templateId, WindowHandle owner, ViewProc proc);
 // Copies the bound variables onto the screen, sends Init and runs the view
-// in a nested event loop until vwEndModalView; the view is destroyed when
-// this returns. -1 when it cannot be shown (after telling the user). An
-// exception that escapes a procedure while the view runs ends it and is
-// rethrown here, so a test's unscripted question fails the test.
+// modally until vwEndModalView; the view is destroyed when this returns. -1
+// when it cannot be shown (after telling the user). An exception that
+// escapes a procedure while the view runs ends it and is rethrown here, so a
+// test's unscripted question fails the test.
 int vwShowModalView(View view);
 // Shows a modeless view (the main window): screen copy, Init, show.
 bool vwShowView(View view);
@@ -105,12 +117,18 @@ void vwDestroyView(View view);
 View vwGetView(WindowHandle window);  // also accepts any window inside a view
 WindowHandle vwGetViewWindow(View view);
 WindowHandle vwGetFieldWindow(View view, int id);  // the control's own window
+int vwGetViewTemplate(View view);                  // 0 for no view
 // Default handling: OK copies the fields into their variables and ends a
 // modal view with 1; Cancel and Close end it with 0 (Close destroys a
 // modeless view); Help calls the help handler. Returns nonzero when it acted.
 int DefViewProc(View view, const ViewMessage& message);
 // Delivers a message to the view's procedure now and returns its result.
 int vwSendMessage(View view, const ViewMessage& message);
+// Delivers the message once the current message and any paint have been
+// handled; dropped when the view is destroyed first. For what must not
+// happen inside a paint, such as a message box.
+void vwPostMessage(View view, const ViewMessage& message);
+// What Help does, e.g. open the help viewer at the view's topic.
 void vwSetHelpHandler(std::function<void(View)> handler);
 
 // Fields are found by id; when ids repeat, the first control in the layout
@@ -121,7 +139,8 @@ void vwSetHelpHandler(std::function<void(View)> handler);
 // the checked button), edit fields Text.
 bool vwSetFieldVar(View view, int id, FieldVar var);
 // Sets a control's text. "@BITMAP(file)" shows that picture in a picture
-// control or on a button; a relative file is looked for under bitmaps/.
+// control or on a button; a relative file is looked for under bitmaps/, as
+// an SVG of the same name first, then a PNG, then the file itself.
 bool vwSetFieldString(View view, int id, const std::string& text);
 std::string vwGetFieldString(View view, int id);  // drop-down, list: the chosen entry
 void vwUpdateApp(View view);     // every bound field, screen -> variable
@@ -129,6 +148,9 @@ void vwUpdateScreen(View view);  // every bound field, variable -> screen
 bool vwDoScrToApp(View view, int id);
 int vwGetCurrField(View view);   // id of the control with the focus, 0 for none
 void vwSetSpecialKey(View view, KeyHook hook);
+// The control's rectangle in the view's client area (the dialog, or the main
+// window below its menu bar); empty for an id the view lacks.
+ViewRect vwGetFieldRect(View view, int id);
 
 bool vwEnableField(View view, int id, bool enable);
 bool vwShowField(View view, int id, bool show);
@@ -141,8 +163,17 @@ bool vwSetListSelection(View view, int id, int index);  // -1: none
 int vwGetListSelection(View view, int id);              // -1: none
 void vwSetCaption(View view, const std::string& caption);
 std::string vwGetCaption(View view);
-// Schedules a repaint of the view and its canvases; `now` paints before returning.
+// Schedules a repaint of the view's canvases; `now` paints before returning.
 void vwRepaint(View view, bool now = false);
+// The same for one canvas.
+bool vwRepaintField(View view, int id, bool now = false);
+
+// The dots per inch of the screen the view is on, in the units of the
+// view's own coordinates (96 when there is no screen).
+int vwGetScreenDpi(View view);
+// The smallest client area the user can shrink the view to; never smaller
+// than its layout needs.
+void vwSetMinimumSize(View view, int width, int height);
 
 // Menus come from menus/<name>.xml; their items send Command with Notify::Menu.
 bool vwSetViewMenu(View view, const std::string& name);
@@ -150,10 +181,11 @@ bool vwEnableMenuItem(View view, int id, bool enable);
 bool vwCheckMenuItem(View view, int id, bool checked);
 bool vwSetMenuItemText(View view, int id, const std::string& text);
 std::string vwGetMenuItemText(View view, int id);
-// Shows a popup menu at client position (x, y); the chosen item's Command is
+// Shows a popup menu at client position (x, y) (a canvas's point plus the
+// canvas's vwGetFieldRect corner); the chosen item's Command is
 // delivered before it returns. Returns the chosen id, 0 when none.
 int vwTrackPopupMenu(View view, const std::string& name, int x, int y);
-// Icon from icons/<name>.png, .svg, .ico or .bmp.
+// Icon from icons/<name>.svg, .png, .ico or .bmp.
 bool vwSetViewIcon(View view, const std::string& name);
 // Re-lays out the menu bar, tool bars and client area after a size change.
 void vwSizeToolBars(View view);
@@ -164,3 +196,14 @@ void CentreWindow(WindowHandle window);
 void EnableWindow(WindowHandle window, bool enable);
 // Raises the window and gives it the keyboard focus.
 void FocusWindow(WindowHandle window);
+
+// A view's status control as the StatusLine of drafting messages.
+class FieldSink : public TextSink {
+public:
+    FieldSink(View view, int id) : view_(view), id_(id) {}
+    void SetText(std::string_view text) override { vwSetFieldString(view_, id_, std::string(text)); }
+
+private:
+    View view_;
+    int id_;
+};

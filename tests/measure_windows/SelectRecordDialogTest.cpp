@@ -96,6 +96,33 @@ TEST(SelectRecordDialog, OkOrADoubleClickTakeTheEntryCancelTakesNone)
     EXPECT_EQ(RunDialog({"Ann"}, [](View view) { ViewWidget(view)->close(); }), -1);
 }
 
+TEST(SelectRecordDialog, EnterPressesOkAndEscapeCancels)
+{
+    bool okIsDefault = false;
+    EXPECT_EQ(RunDialog({"Ann", "Bea", "Cy"},
+                        [&](View view) {
+                            okIsDefault = FieldWidget<QPushButton>(view, IdOk)->isDefault();
+                            vwSetFocusField(view, RecordListControl);
+                            vwSetListSelection(view, RecordListControl, 2);
+                            PressKey(view, Qt::Key_Return);
+                        }),
+              2);
+    EXPECT_TRUE(okIsDefault);
+    EXPECT_EQ(RunDialog({"Ann", "Bea"},
+                        [](View view) {
+                            vwSetFocusField(view, RecordListControl);
+                            PressKey(view, Qt::Key_Enter, Qt::KeypadModifier);
+                        }),
+              0)
+        << "the keypad's Enter too";
+    EXPECT_EQ(RunDialog({"Ann", "Bea"},
+                        [](View view) {
+                            vwSetFocusField(view, RecordListControl);
+                            PressKey(view, Qt::Key_Escape);
+                        }),
+              -1);
+}
+
 TEST(SelectRecordDialog, OkWithoutASelectionKeepsTheDialogOpen)
 {
     ScriptedDialogs dialogs;

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMainWindow>
+#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,15 +26,42 @@ namespace {
 
 constexpr int EveryControl = 9901;  // resources/layouts/9901.xml
 
+// A dialog layout around `body` (widgets of a QVBoxLayout's items).
+QByteArray DialogLayout(const std::string& body, const std::string& top = "QDialog")
+{
+    return QByteArray::fromStdString(R"(<ui version="4.0"><widget class=")" + top + R"(" name="top">
+        <layout class="QVBoxLayout" name="rows">)" + body + "</layout></widget></ui>");
+}
+
+std::string Item(const std::string& cls, const std::string& id, const std::string& more = "")
+{
+    return R"(<item><widget class=")" + cls + R"(" name="w)" + id + R"("><property name="id" stdset="0"><number>)" +
+           id + "</number></property>" + more + "</widget></item>";
+}
+
 TEST(ViewFields, UnknownOrMalformedLayoutsFailCleanly)
 {
     EXPECT_EQ(vwCreateView(424242, nullptr, {}), nullptr);
 
     TempResources resources;
-    resources.Write("layouts/500.xml", R"(<view id="500" width="10" height="10"><control kind="wheel" x="0" y="0" w="1" h="1"/></view>)");
-    resources.Write("layouts/501.xml", "\x01\x02 not a layout");
-    EXPECT_EQ(vwCreateView(500, nullptr, {}), nullptr);
-    EXPECT_EQ(vwCreateView(501, nullptr, {}), nullptr);
+    const std::pair<int, QByteArray> layouts[] = {
+        {500, DialogLayout(Item("QSlider", "7"))},  // no kind of control
+        {501, "\x01\x02 not a layout"},
+        {502, DialogLayout(Item("QLineEdit", "8", R"(<property name="kind" stdset="0"><string>wheel</string></property>)"))},
+        {503, DialogLayout(Item("QRadioButton", "9"))},  // no button group
+        {504, DialogLayout(Item("QLabel", "-3"))},
+        {505, DialogLayout(Item("QLabel", "4"), "QWidget")},
+        {508, R"(<ui version="4.0"><widget class="QDialog" name="top"><widget class="QLabel" name="loose"/></widget></ui>)"},
+        {506, DialogLayout(Item("QLineEdit", "10", R"(<property name="kind" stdset="0"><string>real</string></property>
+                                                    <property name="decimals" stdset="0"><number>12</number></property>)"))},
+    };
+    for (const auto& [id, text] : layouts) {
+        resources.Write("layouts/" + std::to_string(id) + ".ui", text);
+        EXPECT_EQ(vwCreateView(id, nullptr, {}), nullptr) << id;
+    }
+    resources.Write("layouts/507.ui", DialogLayout(Item("QLabel", "4")));
+    OwnedView fine(vwCreateView(507, nullptr, {}));
+    EXPECT_NE(fine.view, nullptr) << "the case the others spoil";
 
     ScriptedDialogs dialogs;
     EXPECT_EQ(vwShowModalView(nullptr), -1);
@@ -53,12 +80,12 @@ TEST(ViewFields, ControlsComeFromTheLayoutAndAreFoundById)
     OwnedView view(vwCreateView(EveryControl, nullptr, {}));
     ASSERT_TRUE(view);
     EXPECT_EQ(vwGetCaption(view), "Every control");
-    auto* window = qobject_cast<QMainWindow*>(ViewWidget(view));
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->centralWidget()->size(), QSize(420, 320));
-    EXPECT_EQ(window->size(), QSize(420, 320)) << "a fixed view is as large as its layout";
-
-    EXPECT_EQ(FieldWidget(view, 360)->geometry(), QRect(110, 90, 80, 20));
+    EXPECT_EQ(vwGetViewTemplate(view), EveryControl);
+    auto* window = qobject_cast<QDialog*>(ViewWidget(view));
+    ASSERT_TRUE(window) << "a dialog layout makes a dialog";
+    EXPECT_EQ(window->size(), window->sizeHint()) << "as large as its layout asks";
+    const QRect field(FieldWidget(view, 360)->mapTo(window, QPoint(0, 0)), FieldWidget(view, 360)->size());
+    EXPECT_EQ(vwGetFieldRect(view, 360), (ViewRect{field.left(), field.top(), field.right() + 1, field.bottom() + 1}));
     EXPECT_TRUE(FieldWidget<QLineEdit>(view, 360));
     EXPECT_TRUE(FieldWidget<QLineEdit>(view, 108));
     EXPECT_TRUE(FieldWidget<QLineEdit>(view, 401));
@@ -86,7 +113,7 @@ TEST(ViewFields, ControlsComeFromTheLayoutAndAreFoundById)
     EXPECT_FALSE(FieldWidget<QPushButton>(view, 902));
     EXPECT_FALSE(vwSetFieldString(view, 902, "canvases have no text"));
 
-    // The label's mnemonic leads to the field after it.
+    // The label's mnemonic leads to its field.
     QLabel* label = nullptr;
     for (QLabel* candidate : window->findChildren<QLabel*>())
         label = candidate->text() == "Seam &allowance:" ? candidate : label;
@@ -304,29 +331,50 @@ TEST(ViewFields, BitmapTextShowsAPicture)
     QDir().mkpath(QString::fromStdString(resources.Path("bitmaps")));
     ASSERT_TRUE(swatch.save(QString::fromStdString(resources.Path("bitmaps/fwaist.png"))));
     resources.Write("bitmaps/broken.bmp", "BM not really");
+    // Left half black, right half white: an edge a scaled bitmap would blur.
+    resources.Write("bitmaps/neck.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+                                             <rect width="5" height="10" fill="black"/></svg>)");
+    resources.Write("bitmaps/neck.bmp", "BM an old bitmap the SVG replaces");
 
     OwnedView view(vwCreateView(EveryControl, nullptr, {}));
     ASSERT_TRUE(view);
     auto* picture = dynamic_cast<PictureControl*>(FieldWidget(view, 210));
     ASSERT_TRUE(picture);
-    const std::pair<std::string, QSize> cases[] = {
-        {"@BITMAP(fwaist.png)", {4, 3}},
-        {"@BITMAP(missing.bmp)", {0, 0}},  // missing: an empty picture, no failure
-        {"@BITMAP(fwaist)", {4, 3}},       // a name without extension finds the file
-        {"@BITMAP(broken.bmp)", {0, 0}},
-        {"@BITMAP(" + resources.Path("bitmaps/fwaist.png") + ")", {4, 3}},
-        {"plain text", {0, 0}},
-        {"@BITMAP(", {0, 0}},
+    struct Case {
+        std::string text;
+        QSize size;
+        bool vector;
     };
-    for (const auto& [text, size] : cases) {
-        EXPECT_TRUE(vwSetFieldString(view, 210, text));
-        EXPECT_EQ(picture->Picture().size(), size) << text;
-        EXPECT_EQ(vwGetFieldString(view, 210), text);
+    const Case cases[] = {
+        {"@BITMAP(fwaist.png)", {4, 3}, false},
+        {"@BITMAP(missing.bmp)", {0, 0}, false},  // missing: an empty picture, no failure
+        {"@BITMAP(fwaist)", {4, 3}, false},       // a name without extension finds the file
+        {"@BITMAP(fwaist.bmp)", {4, 3}, false},   // the PNG stands in for the bitmap
+        {"@BITMAP(broken.bmp)", {0, 0}, false},
+        {"@BITMAP(neck.bmp)", {10, 10}, true},    // an SVG first
+        {"@BITMAP(neck.svg)", {10, 10}, true},
+        {"@BITMAP(" + resources.Path("bitmaps/fwaist.png") + ")", {4, 3}, false},
+        {"plain text", {0, 0}, false},
+        {"@BITMAP(", {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(vwSetFieldString(view, 210, c.text));
+        EXPECT_EQ(picture->Shown().NaturalSize(), c.size) << c.text;
+        EXPECT_EQ(picture->Shown().IsVector(), c.vector) << c.text;
+        EXPECT_EQ(vwGetFieldString(view, 210), c.text);
     }
 
+    // Drawn at twice the resolution, the SVG's edge stays on a pixel boundary.
+    const QImage sharp = Picture::Load("neck.svg").Render(QSize(10, 10), 2.0).toImage();
+    ASSERT_EQ(sharp.size(), QSize(20, 20));
+    EXPECT_EQ(qAlpha(sharp.pixel(9, 10)), 255);
+    EXPECT_EQ(qAlpha(sharp.pixel(10, 10)), 0);
+
     auto* button = FieldWidget<QPushButton>(view, 102);
-    vwSetFieldString(view, 102, "@BITMAP(fwaist.png)");
+    vwSetFieldString(view, 102, "@BITMAP(neck)");
     EXPECT_FALSE(button->icon().isNull());
+    EXPECT_EQ(button->icon().pixmap(button->iconSize(), 2.0).devicePixelRatio(), 2.0)
+        << "a picture button is sharp on high-DPI screens";
     EXPECT_EQ(button->text(), "");
     vwSetFieldString(view, 102, "Select");
     EXPECT_TRUE(button->icon().isNull());

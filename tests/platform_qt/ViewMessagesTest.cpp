@@ -14,16 +14,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
-constexpr int EveryControl = 9901;  // resources/layouts/9901.xml
+constexpr int EveryControl = 9901;  // resources/layouts/9901.ui, a dialog
+constexpr int Drawing = 9902;       // a main window with a drawing area 902
 
 using Commands = std::vector<std::pair<int, Notify>>;
 
@@ -36,21 +39,8 @@ QPushButton* ButtonWithText(View view, const QString& text)
     return nullptr;
 }
 
-void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-             const QString& text = {})
-{
-    QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &event);
-}
-
-void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
-               Qt::MouseButtons held, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, modifiers);
-    QApplication::sendEvent(target, &event);
-}
-
-QWidget* Client(View view) { return qobject_cast<QMainWindow*>(ViewWidget(view))->centralWidget(); }
+// A canvas's own widget.
+QWidget* Canvas(View view, int id) { return FieldWidget(view, id); }
 
 TEST(ViewMessages, ControlsSendCommandsWithTheirNotification)
 {
@@ -156,6 +146,31 @@ TEST(ViewMessages, KeyHookSeesKeysFirstAndEachKeyArrivesOnce)
     EXPECT_EQ(hooked[0].key, Qt::Key_Delete);
 }
 
+TEST(ViewMessages, PostedMessagesArriveLaterOnceOrNotAtAll)
+{
+    Recorder recorder;
+    View view = vwCreateView(EveryControl, nullptr, recorder.Proc());
+    ASSERT_TRUE(vwShowView(view));
+    ViewMessage later;
+    later.code = 42;
+    recorder.messages.clear();
+    vwPostMessage(view, later);
+    EXPECT_EQ(recorder.Count(ViewMsg::User), 0) << "not while the poster runs";
+    QApplication::processEvents();
+    ASSERT_EQ(recorder.Count(ViewMsg::User), 1);
+    EXPECT_EQ(std::find_if(recorder.messages.begin(), recorder.messages.end(),
+                           [](const ViewMessage& m) { return m.kind == ViewMsg::User; })
+                  ->code,
+              42);
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.Count(ViewMsg::User), 1);
+
+    vwPostMessage(view, later);
+    vwDestroyView(view);
+    QApplication::processEvents();  // must not reach the freed view
+    EXPECT_EQ(recorder.Count(ViewMsg::User), 1);
+}
+
 TEST(ViewMessages, ModalViewReturnsTheResultItWasEndedWith)
 {
     // Ended during Init: the loop never runs.
@@ -190,7 +205,8 @@ TEST(ViewMessages, OkCopiesTheFieldsCancelAndCloseDoNot)
         {"OK", [](View v) { FieldWidget<QPushButton>(v, IdOk)->click(); }, 1, 3.5f},
         {"Cancel", [](View v) { FieldWidget<QPushButton>(v, IdCancel)->click(); }, 0, 1.25f},
         {"close box", [](View v) { ViewWidget(v)->close(); }, 0, 1.25f},
-        {"Escape", [](View v) { SendKey(ViewWidget(v), Qt::Key_Escape); }, 0, 1.25f},
+        {"Escape", [](View v) { PressKey(v, Qt::Key_Escape); }, 0, 1.25f},
+        {"Enter", [](View v) { PressKey(v, Qt::Key_Return); }, 1, 3.5f},
     };
     for (const Case& c : cases) {
         float seam = 1.25f;
@@ -205,6 +221,7 @@ TEST(ViewMessages, OkCopiesTheFieldsCancelAndCloseDoNot)
         ASSERT_TRUE(vwSetFieldVar(view, 360, FieldVar::Float(&seam)));
         WhenLoopRuns([view, &c] {
             vwSetFieldString(view, 360, "3.5");
+            vwSetFocusField(view, 360);
             c.act(view);
         });
         EXPECT_EQ(vwShowModalView(view), c.result) << c.what;
@@ -281,87 +298,136 @@ TEST(ViewMessages, HelpButtonCallsTheHelpHandler)
     EXPECT_EQ(recorder.Commands(), (Commands{{IdHelp, Notify::Clicked}, {IdHelp, Notify::Clicked}}));
 }
 
-TEST(ViewMessages, PaintGivesAPainterForTheViewAndEachCanvas)
+TEST(ViewMessages, PaintHandsEachCanvasADeviceContextAndWhatToDraw)
 {
     Recorder recorder;
-    std::vector<std::tuple<int, int, int>> painted;  // control, width, height
+    std::vector<ViewMessage> painted;
     recorder.react = [&](View, const ViewMessage& m) {
-        if (m.kind == ViewMsg::Paint && m.painter) {
-            painted.emplace_back(m.control, m.width, m.height);
-            if (m.control == 902)
-                m.painter->fillRect(0, 0, m.width, m.height, Qt::red);
+        if (m.kind == ViewMsg::Paint && m.dc) {
+            painted.push_back(m);
+            m.dc->FillRect(0, 0, m.width, m.height, Rgb{255, 0, 0});
         }
         return 0;
     };
-    OwnedView view(vwCreateView(EveryControl, nullptr, recorder.Proc()));
+    OwnedView view(vwCreateView(Drawing, nullptr, recorder.Proc()));
     ASSERT_TRUE(vwShowView(view));
     QApplication::processEvents();  // the window is exposed
-    const auto paintedBoth = [&] {
-        return std::find(painted.begin(), painted.end(), std::tuple(0, 420, 320)) != painted.end() &&
-               std::find(painted.begin(), painted.end(), std::tuple(902, 90, 50)) != painted.end();
-    };
+    QWidget* canvas = Canvas(view, 902);
+    const ViewRect whole{0, 0, canvas->width(), canvas->height()};
     painted.clear();
     vwRepaint(view, true);
-    EXPECT_TRUE(paintedBoth()) << "painted before returning";
+    ASSERT_EQ(painted.size(), 1u) << "painted before returning";
+    EXPECT_EQ(painted[0].control, 902);
+    EXPECT_EQ(std::pair(painted[0].width, painted[0].height), std::pair(canvas->width(), canvas->height()));
+    EXPECT_EQ(painted[0].update, whole);
 
     painted.clear();
-    vwRepaint(view);
+    canvas->update(QRect(10, 20, 30, 40));
     EXPECT_TRUE(painted.empty()) << "painted later";
     QApplication::processEvents();
-    EXPECT_TRUE(paintedBoth());
-    const QImage canvas = FieldWidget(view, 902)->grab().toImage();
-    EXPECT_EQ(canvas.pixelColor(45, 25), QColor(Qt::red));
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].update, (ViewRect{10, 20, 40, 60}));
+    EXPECT_EQ(canvas->grab().toImage().pixelColor(45, 25), QColor(Qt::red));
+
+    // A status text, a tool button: the drawing is left alone.
+    painted.clear();
+    vwSetFieldString(view, 101, "Front measurements incomplete. And a long line of text beside it");
+    vwSetFieldString(view, 107, "x: 12.125");
+    vwCheckField(view, 102, true);
+    QApplication::processEvents();
+    EXPECT_TRUE(painted.empty());
+    EXPECT_FALSE(vwRepaintField(view, 101)) << "only canvases are painted by the program";
+    EXPECT_TRUE(vwRepaintField(view, 902, true));
+    EXPECT_EQ(painted.size(), 1u);
 }
 
-TEST(ViewMessages, MouseMessagesCarryPositionButtonsAndModifiers)
+TEST(ViewMessages, CanvasesReportTheMouseInTheirOwnCoordinates)
 {
     Recorder recorder;
-    OwnedView view(vwCreateView(EveryControl, nullptr, recorder.Proc()));
+    OwnedView view(vwCreateView(Drawing, nullptr, recorder.Proc()));
     ASSERT_TRUE(vwShowView(view));
     recorder.messages.clear();
-    QWidget* client = Client(view);
-    SendMouse(client, QEvent::MouseButtonPress, {50, 260}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-    SendMouse(client, QEvent::MouseMove, {56, 262}, Qt::NoButton, Qt::LeftButton);
-    SendMouse(client, QEvent::MouseButtonRelease, {56, 262}, Qt::LeftButton, Qt::NoButton);
-    SendMouse(client, QEvent::MouseButtonDblClick, {56, 262}, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(client, QEvent::MouseButtonRelease, {10, 11}, Qt::RightButton, Qt::NoButton, Qt::ControlModifier);
+    QWidget* canvas = Canvas(view, 902);
+    SendMouse(canvas, QEvent::MouseButtonPress, {50, 160}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    SendMouse(canvas, QEvent::MouseMove, {56, 162}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(canvas, QEvent::MouseButtonRelease, {56, 162}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(canvas, QEvent::MouseButtonDblClick, {56, 162}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(canvas, QEvent::MouseButtonRelease, {10, 11}, Qt::RightButton, Qt::NoButton, Qt::ControlModifier);
+    Drag(canvas, {100, 100}, {140, 60}, 4);
 
     std::vector<ViewMessage> mouse;
     for (const ViewMessage& m : recorder.messages) {
         if (m.kind != ViewMsg::Paint)
             mouse.push_back(m);
     }
-    ASSERT_EQ(mouse.size(), 5u);
+    ASSERT_EQ(mouse.size(), 11u);
+    for (const ViewMessage& m : mouse)
+        EXPECT_EQ(m.control, 902);
     EXPECT_EQ(mouse[0].kind, ViewMsg::MouseDown);
-    EXPECT_EQ(std::tuple(mouse[0].x, mouse[0].y, mouse[0].button, mouse[0].shift), std::tuple(50, 260, LeftButton, true));
+    EXPECT_EQ(std::tuple(mouse[0].x, mouse[0].y, mouse[0].button, mouse[0].shift), std::tuple(50, 160, LeftButton, true));
     EXPECT_EQ(mouse[1].kind, ViewMsg::MouseMove);
-    EXPECT_EQ(std::tuple(mouse[1].x, mouse[1].y, mouse[1].buttons), std::tuple(56, 262, LeftButton));
+    EXPECT_EQ(std::tuple(mouse[1].x, mouse[1].y, mouse[1].buttons), std::tuple(56, 162, LeftButton));
     EXPECT_EQ(mouse[2].kind, ViewMsg::MouseUp);
     EXPECT_EQ(mouse[2].buttons, 0);
     EXPECT_EQ(mouse[3].kind, ViewMsg::MouseDoubleClick);
     EXPECT_EQ(mouse[4].kind, ViewMsg::MouseUp);
     EXPECT_EQ(std::tuple(mouse[4].button, mouse[4].ctrl, mouse[4].shift), std::tuple(RightButton, true, false));
+    EXPECT_EQ(std::tuple(mouse[5].kind, mouse[5].x, mouse[5].y), std::tuple(ViewMsg::MouseDown, 100, 100));
+    EXPECT_EQ(std::tuple(mouse[7].kind, mouse[7].x, mouse[7].y), std::tuple(ViewMsg::MouseMove, 120, 80));
+    EXPECT_EQ(std::tuple(mouse[10].kind, mouse[10].x, mouse[10].y), std::tuple(ViewMsg::MouseUp, 140, 60));
+
+    // Keys typed on the canvas reach the procedure too.
+    vwSetFocusField(view, 902);
+    EXPECT_EQ(vwGetCurrField(view), 902);
+    SendKey(canvas, Qt::Key_Delete);
+    EXPECT_EQ(recorder.messages.back().kind, ViewMsg::KeyDown);
+    EXPECT_EQ(recorder.messages.back().key, Qt::Key_Delete);
 }
 
-TEST(ViewMessages, ResizableViewsReportTheirSize)
+TEST(ViewMessages, TheDrawingAreaTakesTheSpaceAWindowGrowsBy)
 {
-    TempResources resources;
-    resources.Write("layouts/1600.xml",
-                    R"(<view id="1600" caption="Drawing" width="300" height="200" resizable="true">
-                         <control kind="toggle" id="102" x="0" y="0" w="40" h="20" text="Select"/>
-                       </view>)");
     Recorder recorder;
-    OwnedView view(vwCreateView(1600, nullptr, recorder.Proc()));
+    OwnedView view(vwCreateView(Drawing, nullptr, recorder.Proc()));
     ASSERT_TRUE(view);
-    EXPECT_EQ(ViewWidget(view)->size(), QSize(300, 200));
+    QWidget* window = ViewWidget(view);
+    EXPECT_EQ(window->size(), window->sizeHint()) << "the window takes its size from its layout";
+    const ViewRect before = vwGetFieldRect(view, 902);
+    EXPECT_GE(before.Width(), 300);
+    EXPECT_GE(before.Height(), 200);
     ASSERT_TRUE(vwShowView(view));
     EXPECT_EQ(recorder.messages.at(0).kind, ViewMsg::Init) << "no Size before Init";
-    ViewWidget(view)->resize(500, 400);
+    window->resize(window->width() + 200, window->height() + 100);
     QApplication::processEvents();
     ASSERT_GE(recorder.Count(ViewMsg::Size), 1);
     const auto last = std::find_if(recorder.messages.rbegin(), recorder.messages.rend(),
                                    [](const ViewMessage& m) { return m.kind == ViewMsg::Size; });
-    EXPECT_EQ(std::pair(last->width, last->height), std::pair(500, 400));
+    QWidget* client = qobject_cast<QMainWindow*>(window)->centralWidget();
+    EXPECT_EQ(std::pair(last->width, last->height), std::pair(client->width(), client->height()));
+    const ViewRect after = vwGetFieldRect(view, 902);
+    EXPECT_EQ(after.Width(), before.Width() + 200);
+    EXPECT_EQ(after.Height(), before.Height() + 100);
+    EXPECT_EQ(std::pair(after.left, after.top), std::pair(before.left, before.top));
+
+    // It cannot shrink below what its layout needs, nor below what the program asks.
+    window->resize(10, 10);
+    EXPECT_GE(vwGetFieldRect(view, 902).Width(), 300);
+    vwSetMinimumSize(view, 900, 700);
+    EXPECT_GE(client->width(), 900);
+    EXPECT_GE(client->height(), 700);
+    window->resize(10, 10);
+    EXPECT_GE(client->width(), 900);
+
+    EXPECT_EQ(vwGetFieldRect(view, 4242), ViewRect{});
+
+    // A dialog the program allows to be small stays as large as its layout needs.
+    OwnedView dialog(vwCreateView(EveryControl, nullptr, {}));
+    const QSize needed = ViewWidget(dialog)->minimumSizeHint();
+    vwSetMinimumSize(dialog, 10, 10);
+    ViewWidget(dialog)->resize(10, 10);
+    EXPECT_GE(ViewWidget(dialog)->width(), needed.width());
+    EXPECT_GE(ViewWidget(dialog)->height(), needed.height());
+    EXPECT_GT(vwGetScreenDpi(view), 0);
+    EXPECT_EQ(vwGetScreenDpi(view), static_cast<int>(std::lround(window->screen()->logicalDotsPerInch())));
 }
 
 TEST(ViewMessages, ClosingAModelessViewDestroysIt)
@@ -396,15 +462,16 @@ QAction* MenuItem(View view, int id)
 TEST(ViewMessages, MenuBarItemsSendCommandsAndFollowTheProgram)
 {
     Recorder recorder;
-    OwnedView view(vwCreateView(EveryControl, nullptr, recorder.Proc()));
+    OwnedView view(vwCreateView(Drawing, nullptr, recorder.Proc()));
     ASSERT_TRUE(view);
     EXPECT_FALSE(vwSetViewMenu(view, "NoSuchMenu"));
-    ASSERT_TRUE(vwSetViewMenu(view, "TestMenu"));
     auto* window = qobject_cast<QMainWindow*>(ViewWidget(view));
+    const QSize client = window->centralWidget()->size();
+    ASSERT_TRUE(vwSetViewMenu(view, "TestMenu"));
     const int barHeight = window->menuBar()->sizeHint().height();
-    EXPECT_EQ(window->size(), QSize(420, 320 + barHeight)) << "the menu bar adds to the window";
     vwSizeToolBars(view);
-    EXPECT_EQ(window->centralWidget()->geometry(), QRect(0, barHeight, 420, 320));
+    EXPECT_EQ(window->centralWidget()->geometry(), QRect(QPoint(0, barHeight), client))
+        << "the menu bar adds to the window";
 
     ASSERT_TRUE(MenuItem(view, 1001));
     ASSERT_TRUE(MenuItem(view, 1100)) << "items of nested popups";
@@ -426,33 +493,21 @@ TEST(ViewMessages, MenuBarItemsSendCommandsAndFollowTheProgram)
     EXPECT_EQ(vwGetMenuItemText(view, 4242), "");
 }
 
-// Chooses the popup menu's item `id` (0: closes the menu) once it is up.
-void WhenPopupShows(int id)
-{
-    QTimer::singleShot(0, [id] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_TRUE(menu);
-        for (QAction* action : menu->actions()) {
-            if (id != 0 && action->data().toInt() == id)
-                menu->setActiveAction(action);
-        }
-        QKeyEvent key(QEvent::KeyPress, id != 0 ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(menu, &key);
-    });
-}
-
 TEST(ViewMessages, PopupMenuDeliversTheChosenItem)
 {
     Recorder recorder;
-    OwnedView view(vwCreateView(EveryControl, nullptr, recorder.Proc()));
+    OwnedView view(vwCreateView(Drawing, nullptr, recorder.Proc()));
     ASSERT_TRUE(vwShowView(view));
-    WhenPopupShows(417);
+    ScriptedPopups popups;
+    popups.choices = {417, 0};
     EXPECT_EQ(vwTrackPopupMenu(view, "TestMenu", 30, 40), 417);
     EXPECT_EQ(recorder.Commands(), (Commands{{417, Notify::Menu}}));
-    WhenPopupShows(0);
     EXPECT_EQ(vwTrackPopupMenu(view, "TestMenu", 30, 40), 0);
     EXPECT_EQ(recorder.Commands().size(), 1u);
+    ASSERT_EQ(popups.shown.size(), 2u);
+    EXPECT_EQ(popups.shown[0], (std::vector<int>{417})) << "the items of the menu itself";
     EXPECT_EQ(vwTrackPopupMenu(view, "NoSuchMenu", 0, 0), 0);
+    EXPECT_EQ(popups.shown.size(), 2u);
 }
 
 TEST(ViewMessages, IconComesFromTheResources)

@@ -1,4 +1,4 @@
-#include "platform/qt/Layout.h"
+#include "platform/qt/Resources.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,22 +9,6 @@
 #include <initializer_list>
 
 namespace {
-
-struct KindName {
-    const char* name;
-    ControlKind kind;
-};
-
-constexpr KindName KindNames[] = {
-    {"real", ControlKind::Real},        {"integer", ControlKind::Integer},
-    {"edit", ControlKind::Edit},        {"static", ControlKind::Static},
-    {"text3d", ControlKind::Text3D},    {"ticker", ControlKind::Ticker},
-    {"picture", ControlKind::Picture},  {"button", ControlKind::Button},
-    {"toggle", ControlKind::Toggle},    {"check", ControlKind::Check},
-    {"radio", ControlKind::Radio},      {"frame", ControlKind::Frame},
-    {"dropdown", ControlKind::Dropdown}, {"list", ControlKind::List},
-    {"canvas", ControlKind::Canvas},
-};
 
 class Parser {
 public:
@@ -101,20 +85,6 @@ public:
         return true;
     }
 
-    bool Bool(const char* name, bool& out)
-    {
-        if (!Has(name))
-            return true;
-        const QStringView value = xml_.attributes().value(QLatin1String(name));
-        if (value == u"true" || value == u"1")
-            out = true;
-        else if (value == u"false" || value == u"0")
-            out = false;
-        else
-            return Fail("'" + std::string(name) + "' must be true or false");
-        return true;
-    }
-
     // An element that must not have children of its own.
     bool Empty()
     {
@@ -129,38 +99,6 @@ private:
     QXmlStreamReader xml_;
     std::string error_;
 };
-
-bool ParseControl(Parser& p, ControlSpec& control)
-{
-    if (!p.OnlyAttributes({"id", "kind", "x", "y", "w", "h", "text", "group", "value", "decimals"}))
-        return false;
-    if (!p.Has("kind"))
-        return p.Fail("<control> needs 'kind'");
-    const std::string kind = p.Text("kind");
-    bool known = false;
-    for (const KindName& entry : KindNames) {
-        if (kind == entry.name) {
-            control.kind = entry.kind;
-            known = true;
-        }
-    }
-    if (!known)
-        return p.Fail("unknown control kind '" + kind + "'");
-    if (!p.Int("id", control.id, false) || !p.Int("x", control.x, true) ||
-        !p.Int("y", control.y, true) || !p.Int("w", control.w, true) ||
-        !p.Int("h", control.h, true))
-        return false;
-    if (control.w < 0 || control.h < 0)
-        return p.Fail("negative control size");
-    control.value = control.id;
-    if (!p.Int("value", control.value, false) || !p.Int("decimals", control.decimals, false))
-        return false;
-    if (control.decimals < 0 || control.decimals > 9)
-        return p.Fail("'decimals' must be 0 ... 9");
-    control.text = p.Text("text");
-    control.group = p.Text("group");
-    return p.Empty();
-}
 
 bool ParseMenuEntries(Parser& p, std::vector<MenuEntry>& entries)
 {
@@ -204,33 +142,6 @@ std::optional<std::string> ReadResource(const std::string& relative, std::string
 
 }  // namespace
 
-std::optional<LayoutSpec> ParseLayout(std::string_view xml, std::string& error)
-{
-    Parser p(xml);
-    LayoutSpec layout;
-    bool ok = p.Root("view") &&
-              p.OnlyAttributes({"id", "caption", "width", "height", "resizable"}) &&
-              p.Int("id", layout.id, true) && p.Int("width", layout.width, true) &&
-              p.Int("height", layout.height, true) && p.Bool("resizable", layout.resizable);
-    if (ok && (layout.width <= 0 || layout.height <= 0))
-        ok = p.Fail("the view needs a positive width and height");
-    if (ok) {
-        layout.caption = p.Text("caption");
-        while (ok && p.NextChild()) {
-            ControlSpec control;
-            ok = p.Is("control") ? ParseControl(p, control)
-                                 : p.Fail("<" + p.Name() + "> is not allowed in a view");
-            layout.controls.push_back(std::move(control));
-        }
-        ok = ok && p.ChildrenOk() && p.End();
-    }
-    if (!ok) {
-        error = p.Error();
-        return std::nullopt;
-    }
-    return layout;
-}
-
 std::optional<MenuSpec> ParseMenu(std::string_view xml, std::string& error)
 {
     Parser p(xml);
@@ -240,25 +151,6 @@ std::optional<MenuSpec> ParseMenu(std::string_view xml, std::string& error)
         return std::nullopt;
     }
     return menu;
-}
-
-std::optional<LayoutSpec> LoadLayout(int templateId, std::string& error)
-{
-    const std::string relative = "layouts/" + std::to_string(templateId) + ".xml";
-    const std::optional<std::string> text = ReadResource(relative, error);
-    if (!text)
-        return std::nullopt;
-    std::optional<LayoutSpec> layout = ParseLayout(*text, error);
-    if (!layout) {
-        error = ResourcePath(relative) + ": " + error;
-        return std::nullopt;
-    }
-    if (layout->id != templateId) {
-        error = ResourcePath(relative) + ": the view's id " + std::to_string(layout->id) +
-                " is not its template id";
-        return std::nullopt;
-    }
-    return layout;
 }
 
 std::optional<MenuSpec> LoadMenu(const std::string& name, std::string& error)
