@@ -108,6 +108,17 @@ bool FootOfPerpendicular(const Point2D& p, const Point2D& a, const Point2D& b, P
     return found != 0;
 }
 
+Point2D OffsetFromLine(const Point2D& p, const Point2D& a, const Point2D& b, double d)
+{
+    const double length = Distance(a, b);
+    double nx = -(b.y - a.y) / length, ny = (b.x - a.x) / length;
+    if (nx > 0 || (nx == 0 && ny < 0)) {
+        nx = -nx;
+        ny = -ny;
+    }
+    return {p.x + d * nx, p.y + d * ny};
+}
+
 bool Slope(const Point2D& a, const Point2D& b, double& m)
 {
     if (a.x == b.x)

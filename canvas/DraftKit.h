@@ -41,6 +41,10 @@ bool BezierPoints(const PointSeq& controls, int count, PointSeq& out);
 // The foot of the perpendicular from p onto the line a-b; false (geometry
 // status set) when a and b coincide.
 bool FootOfPerpendicular(const Point2D& p, const Point2D& a, const Point2D& b, Point2D& foot);
+// p moved d along the normal of the line a-b toward smaller x (toward larger
+// y when the line is horizontal): with a positive d, outside a piece whose
+// side lies at negative x. a and b must differ.
+Point2D OffsetFromLine(const Point2D& p, const Point2D& a, const Point2D& b, double d);
 // The slope of the line a-b; false for a vertical line.
 bool Slope(const Point2D& a, const Point2D& b, double& m);
 // `count` points of the quarter ellipse about `centre` from `from` to `to`,
