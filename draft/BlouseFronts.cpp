@@ -1335,4 +1335,412 @@ int DraftTunicFront(int code, int option, int scale)
     return Tunic(code, option, scale);
 }
 
-int DraftPrincessShirtFront(int, int) { return 0; }
+// ===========================================================================
+// Princess dress shirt (17 armhole princess, 12 shoulder princess)
+
+namespace {
+
+// The side panel is drawn 2 further toward the side than it is computed,
+// so that the two panels lie apart on the page.
+Point2D Side(const Point2D& p) { return {p.x - 2, p.y}; }
+void SideMoveTo(const Point2D& p) { MoveTo(Up, Side(p)); }
+void SideLineTo(const Point2D& p) { LineTo(Up, Side(p)); }
+void SideLine(const Point2D& a, const Point2D& b) { Line(Up, Side(a), Side(b)); }
+void SideThrough(const PointSeq& points)
+{
+    for (const Point2D& p : points)
+        SideLineTo(p);
+}
+
+// The notch 3.5 up a princess seam, counted back from its end.
+void DrawPrincessNotch(const PointSeq& curve, bool side)
+{
+    double sum = 0;
+    for (std::size_t i = curve.size() - 1; i > 0; --i) {
+        sum += Distance(curve[i], curve[i - 1]);
+        if (sum >= 3.5) {
+            const Point2D p = side ? Side(curve[i - 1]) : curve[i - 1];
+            CanvasLineUp(p.x - 0.25, p.y - 0.25, p.x + 0.25, p.y + 0.25);
+            return;
+        }
+    }
+}
+
+class PrincessShirtFront {
+public:
+    explicit PrincessShirtFront(int code) : code_(code) {}
+    int Construct();
+    int Draw(int scale);
+
+private:
+    bool armholePrincess() const { return code_ == 17; }
+    void DrawAllowances();
+
+    const int code_;
+    bool vNeck_ = false, sleeveless_ = false;
+    Skeleton k_;
+    Point2D U_, B_, D1_, D2_, WS_, ACr_;
+    double Ls_ = 0, A_ = 0;
+    Point2D K_, Us_, D2s_, Hs_, Q1_, Q2_;
+    Point2D P_, P2_, Sr_, T_, apex_;
+    PointSeq neck_;
+};
+
+int PrincessShirtFront::Construct()
+{
+    if (!MeasurementsComplete(true, true))
+        return 0;
+    const MeasurementRecord& r = Record();
+    if (!BuildSkeleton(-F(r.FrontWidthAcrossShoulders) / 2, F(r.FrontShoulderSlope),
+                       F(r.ShoulderLength), 0, k_))
+        return 0;
+    Point2D &W = k_.W, &CN = k_.CN, &S = k_.S, &N = k_.N, &BP = k_.BP;
+    S = Beyond(N, S, 0.5);
+    const double cfwl = F(r.CenterFrontWaistLength);
+    U_ = {-F(r.FrontBodyWidth) / 2, CN.y - cfwl / 3 - 0.5};
+    B_ = {-F(r.FrontFullBodyWidth) / 2, -F(r.ShoulderToBustApex)};
+    k_.AC = {-F(r.WidthAcrossChest) / 2, CN.y - std::trunc((CN.y - U_.y) / 2)};
+    D1_ = {BP.x + 0.75, W.y - 0.25};
+    const double bfbw = F(r.BackFullBodyWidth), bfl = F(r.BackFullLength);
+    Ls_ = Distance({bfbw / 2 + 1, (2 * bfl - F(r.CenterBackWaistLength)) / 2 + 1.5},
+                   {bfbw / 2 - (bfbw / 2 - F(r.BackWaist) / 2) / 3 + 1, bfl});
+    // The block's waist dart, from the side at Ls below U.
+    double m = 0;
+    if (B_.x == U_.x)
+        WS_ = {U_.x, U_.y - Ls_};
+    else if (Slope(U_, B_, m))
+        PerpendicularPoint(m, Ls_, U_.x, U_.y, WS_.x, WS_.y);
+    const double E = Distance(WS_, W) - F(r.FrontWaist) / 2;
+    if (!Slope(D1_, WS_, m))
+        return Stop(MeasurementErrorMessage, false);
+    Point2D provisional;
+    PerpendicularPoint(m, E, D1_.x, D1_.y, provisional.x, provisional.y);
+    D2_ = PointToward(BP, provisional, Distance(BP, D1_));
+    U_.y -= 0.5;
+    sleeveless_ = Style.CurrentStyleIndex == 16;
+    if (sleeveless_) {
+        U_.y += 1;
+        U_.x += 0.375;
+        Sleeveless(k_, 1.25, 1);
+    }
+    const double half = (D1_.x + D2_.x) / 2;
+    const auto a = SearchAngle([&](double angle) { return Rotated(angle, BP, D2_).x - half > -0.01; });
+    if (!a)
+        return Stop(DartNotMovedMessage, true);
+    A_ = *a + (armholePrincess() ? 7 : 0);
+    ACr_ = Rotated(A_, BP, k_.AC);
+    Bodice.DartLegDistance = armholePrincess() ? 0.0f : 1.8f;
+    Bodice.CenterFrontExtension = 1;
+
+    const double fw = F(r.FrontWaist);
+    K_ = {-(fw / 2 + 1.5) - 1.25, W.y};
+    Us_ = {-(F(r.FrontBodyWidth) / 2 + 1), 0};
+    double rise = 0;
+    if (!RightTriangleLeg(K_.x - Us_.x, Ls_, rise))
+        return Stop(MeasurementErrorMessage, false);
+    Us_.y = W.y + rise;
+    D2s_ = {D1_.x - 1.5, W.y};
+    Hs_ = {-F(r.HipCircumference) / 4 - 1, W.y - 5.75};
+    Q1_ = PointToward(K_, Us_, 1);
+    Q2_ = PointToward(K_, Hs_, 1);
+    D1_.y = W.y;
+    apex_ = {BP.x, BP.y - 0.625};
+
+    if (armholePrincess()) {
+        Armhole block;
+        if (!BuildArmholeTo(U_, k_.AC, CurveCount(100, 20), block))
+            return Stop(ArmholeMessage, true);
+        P_ = block.points.back();
+    } else {
+        P_ = PointToward(N, S, 3);
+        Sr_ = Rotated(A_, BP, S);
+    }
+    P2_ = Rotated(A_, BP, P_);
+    if (!armholePrincess())
+        T_ = ScanEqualDistance({BP.x, BP.y + 2}, P2_, P_);
+
+    vNeck_ = Style.StyleOptionIndex > 6;
+    if (vNeck_) {
+        CN.y = N.y - 7.5;
+    } else if (!JewelNeckline(N, CN, neck_)) {
+        return Stop(FrontSplineMessage, true);
+    }
+    return 1;
+}
+
+int PrincessShirtFront::Draw(int scale)
+{
+    const FrontPens pens(scale);
+    Point2D &W = k_.W, &CN = k_.CN, &S = k_.S, &N = k_.N, &BP = k_.BP;
+    const int count = CurveCount(50, 12);
+    // The cut-on facing folds back along the extension's edge.
+    const double mirror = vNeck_ ? 2 : 1;
+    if (vNeck_) {
+        PointSeq neck;
+        if (BezierPoints({N, {N.x + 1, (2 * N.y - 7.5) / 2}, {1, N.y - 7.5}}, count, neck)) {
+            MoveTo(Up, N);
+            LineThrough(Up, neck, 0, neck.size() - 1);
+            DrawMirrored(2, neck);
+        } else {
+            SetStatusText(FrontBezierMessage);
+        }
+    } else {
+        MoveTo(Up, N);
+        LineThrough(Up, neck_, 0, neck_.size() - 1);
+        LineTo(Up, CN);
+        MoveTo(Up, Mirrored(1, N));
+        for (const Point2D& p : neck_)
+            LineTo(Up, Mirrored(1, p));
+        CanvasLineToUp(1, CN.y);
+    }
+    // The button extension, down to 7 below the waist.
+    CanvasMoveToUp(0, W.y - 7);
+    CanvasLineToUp(1, W.y - 7);
+    CanvasLineToUp(1, CN.y);
+    if (!vNeck_)
+        LineTo(Up, CN);
+
+    if (armholePrincess())
+        Line(Up, P_, S);
+
+    // The side panel's armhole.
+    Armhole side;
+    const Point2D top = armholePrincess() ? P2_ : ACr_;
+    if (!BuildArmholeTo(Us_, top, CurveCount(199, 40), side))
+        return Stop(ArmholeMessage, true);
+    PointSeq drawn;
+    for (std::size_t i = side.first; i < side.points.size(); ++i) {
+        const Point2D& p = side.points[i];
+        if (armholePrincess() && p.y > P2_.y)
+            break;
+        drawn.push_back(p);
+        if (!armholePrincess() && p.y > ACr_.y - 0.75)
+            break;
+    }
+    PointSeq shifted;
+    for (const Point2D& p : drawn)
+        shifted.push_back(Side(p));
+    SideMoveTo(Us_);
+    DrawWithNotch(shifted, 0, !armholePrincess() && !sleeveless_);
+    if (!armholePrincess()) {
+        const Point2D p = drawn.back();
+        PointSeq round;
+        if (BezierPoints({p, {p.x + 0.125, p.y + 0.75}, {p.x - 0.5, p.y + 1.25}}, count, round))
+            SideThrough(round);
+        else
+            SetStatusText(MeasurementErrorMessage);
+        SideLineTo(Sr_);
+    }
+
+    // Center front, and the princess seam below the bust on both panels.
+    MoveTo(Up, CN);
+    LineTo(Up, W);
+    Line(Up, D1_, apex_);
+    SideMoveTo(apex_);
+    SideLineTo(D2s_);
+    SideLineTo({BP.x - 0.125, W.y - 6});
+    CanvasLineUp(BP.x + 0.125, W.y - 6, D1_.x, D1_.y);
+    const Point2D sideNotch = PointToward(apex_, D2s_, 1.375);
+    const Point2D centreNotch = PointToward(apex_, D1_, 1.375);
+    Tick(Side(sideNotch).x, sideNotch.y);
+    Tick(centreNotch.x, centreNotch.y);
+
+    // The side panel's side seam with its rounded waist, and both hems.
+    SideMoveTo(Us_);
+    SideLineTo(Q1_);
+    SideMoveTo(Hs_);
+    SideLineTo(Q2_);
+    PointSeq waist;
+    if (BezierPoints({Q2_, K_, Q1_}, count, waist))
+        SideThrough(waist);
+    else
+        SetStatusText(MeasurementErrorMessage);
+    SideMoveTo(Hs_);
+    SideLineTo({-F(Record().HipCircumference) / 4 + 1, W.y - 6});
+    SideLineTo({BP.x - 0.125, W.y - 6});
+    CanvasMoveToUp(BP.x + 0.125, W.y - 6);
+    CanvasLineToUp(0, W.y - 6);
+    LineTo(Up, W);
+    // The extension reaches 1 below the panel's hem.
+    CanvasLineUp(0, W.y - 6, 0, W.y - 7);
+
+    // The princess seam above the bust.
+    if (armholePrincess()) {
+        const double mx = (P_.x + BP.x) / 2, my = (P_.y + apex_.y) / 2;
+        PointSeq centre, sideSeam;
+        if (!BSplinePoints({P_,
+                            {P_.x - 0.075 * mx, P_.y + 0.01 * my},
+                            {P_.x - 0.35 * mx, P_.y + 0.2 * my},
+                            {P_.x - 0.45 * mx, P_.y + 0.4 * my},
+                            apex_},
+                           CurveCount(150, 12), centre))
+            return Stop(PrincessCurveMessage, true);
+        MoveTo(Up, P_);
+        LineThrough(Up, centre, 0, centre.size() - 1);
+        LineTo(Up, apex_);
+        centre.push_back(apex_);
+        DrawPrincessNotch(centre, false);
+        if (BezierPoints({P2_, {BP.x - 0.625, P2_.y}, apex_}, CurveCount(150, 20), sideSeam)) {
+            SideMoveTo(P2_);
+            SideThrough(sideSeam);
+            DrawPrincessNotch(sideSeam, true);
+        } else {
+            SetStatusText(MeasurementErrorMessage);
+        }
+        Line(Up, S, N);
+    } else {
+        SideLine(P2_, T_);
+        Line(Up, T_, P_);
+        PointSeq below;
+        if (BezierPoints({T_, {(BP.x + T_.x) / 2 + 0.1, (apex_.y + T_.y) / 2}, apex_}, count, below)) {
+            DrawPolyline(below);
+            SideMoveTo(T_);
+            SideThrough(below);
+        } else {
+            SetStatusText(MeasurementErrorMessage);
+        }
+        SideLine(Sr_, P2_);
+        Line(Up, P_, N);
+    }
+
+    // The facing beside the center panel.
+    const Point2D Fp = PointToward(N, S, 3);
+    Line(Up, Mirrored(mirror, Fp), Mirrored(mirror, N));
+    PointSeq edge;
+    if (BezierPoints({Mirrored(mirror, Fp), {3.5, W.y}, {3.5, W.y - 7}}, count, edge)) {
+        DrawPolyline(edge);
+        CanvasLineToUp(0, W.y - 7);
+    } else {
+        SetStatusText(MeasurementErrorMessage);
+    }
+
+    if (SeamAllowanceWidth() > 0) {
+        pens.Marks();
+        DrawAllowances();
+        pens.Outline();
+    }
+    pens.Thin();
+    DrawButtonMarks(CN, W);
+    DrawFoldMark(CN, 3, 10);
+    CanvasLineUp(P2_.x - 2, P2_.y - 2, P2_.x - 2, P2_.y - 12);
+    return 1;
+}
+
+void PrincessShirtFront::DrawAllowances()
+{
+    const double d = SeamAllowanceWidth();
+    Point2D &W = k_.W, &CN = k_.CN, &S = k_.S, &N = k_.N, &BP = k_.BP;
+    const int count = CurveCount(50, 12);
+    // Side seam and hip of the side panel, with the waist rounded again on
+    // the moved points.
+    const Point2D Usd = OffsetFromLine(Us_, Us_, Q1_, d), Q1d = OffsetFromLine(Q1_, Us_, Q1_, d);
+    const Point2D Hsd = OffsetFromLine(Hs_, Hs_, Q2_, d), Q2d = OffsetFromLine(Q2_, Hs_, Q2_, d);
+    Point2D Kd = {K_.x - d, K_.y};
+    IntersectLines(Usd.x, Usd.y, Q1d.x, Q1d.y, Hsd.x, Hsd.y, Q2d.x, Q2d.y, &Kd);
+    SideLine(Usd, Q1d);
+    SideLine(Hsd, Q2d);
+    PointSeq waist;
+    if (BezierPoints({Q2d, Kd, Q1d}, count, waist))
+        SideThrough(waist);
+    // Hem allowance 1 below the hems.
+    SideMoveTo(Hsd);
+    SideLineTo({Hsd.x + 2, W.y - 7});
+    SideLineTo({BP.x - 0.125, W.y - 7});
+    CanvasLineUp(BP.x + 0.125, W.y - 7, 0, W.y - 7);
+    // Neckline allowance from the offset neck point.
+    const Point2D Fn = Beyond(S, OffsetFromLine(N, N, S, d), 0.375);
+    if (!vNeck_) {
+        PointSeq neck;
+        if (BezierPoints({Fn, {0.8 * Fn.x, (Fn.y + CN.y + 0.375) / 2 - 1}, {0, CN.y + 0.375}}, count,
+                         neck))
+            DrawPolyline(neck);
+        else
+            SetStatusText(MeasurementErrorMessage);
+    }
+    // Shoulder and armhole top.
+    if (armholePrincess()) {
+        const Point2D S2 = Beyond(Fn, OffsetFromLine(S, N, S, d), d);
+        Line(Up, S2, vNeck_ ? OffsetFromLine(N, N, S, d) : Fn);
+        Line(Up, S2, OffsetFromLine(P_, S, P_, d));
+    } else {
+        DrawOffsetSegment(P_, N, d);
+        const Point2D in = OffsetFromLine(P2_, P2_, Sr_, d);
+        const Point2D S2 = Beyond(in, OffsetFromLine(Sr_, P2_, Sr_, d), d);
+        SideLine(in, S2);
+    }
+    // The side panel's armhole: a second quarter ellipse d further out.
+    const Point2D top = armholePrincess() ? P2_ : ACr_;
+    Armhole outer;
+    if (!BuildArmhole(2 * (Us_.x - d) - top.x, Us_.y, top.x, 2 * top.y - Us_.y, CurveCount(100, 40),
+                      outer)) {
+        SetStatusText(AllowanceMessage);
+    } else {
+        SideMoveTo(Usd);
+        for (std::size_t i = outer.first; i < outer.points.size(); ++i) {
+            const Point2D& p = outer.points[i];
+            if (p.y > (armholePrincess() ? P2_.y : ACr_.y - 0.75))
+                break;
+            SideLineTo(p);
+        }
+    }
+    // The princess seams, each panel's allowance on its own side.
+    if (armholePrincess()) {
+        const Point2D Pd{P_.x - d, P_.y};
+        const double mx = (Pd.x + BP.x - d) / 2, my = (P_.y + apex_.y) / 2;
+        PointSeq centre, side;
+        if (BSplinePoints({Pd,
+                           {Pd.x - 0.075 * mx, Pd.y + 0.01 * my},
+                           {Pd.x - 0.3 * mx, Pd.y + 0.2 * my},
+                           {Pd.x - 0.4 * mx, Pd.y + 0.4 * my},
+                           {BP.x - d, apex_.y}},
+                          count, centre)) {
+            DrawPolyline(centre);
+            CanvasLineToUp(BP.x - d, apex_.y);
+            CanvasLineToUp(D1_.x - d, W.y);
+            CanvasLineToUp(BP.x + 0.125 - d, W.y - 7);
+        }
+        if (BezierPoints({{P2_.x, P2_.y + d}, {BP.x - 0.625 + d, P2_.y + d}, {BP.x + d, apex_.y}},
+                         CurveCount(150, 20), side)) {
+            SideMoveTo(side.front());
+            SideThrough(side);
+            SideLineTo({D2s_.x + d, W.y});
+            SideLineTo({BP.x - 0.125 + d, W.y - 7});
+        }
+    } else {
+        for (const double shift : {-d, d}) {
+            const Point2D t{T_.x + shift, T_.y};
+            const Point2D end{BP.x + shift, apex_.y};
+            PointSeq below;
+            if (!BezierPoints({t, {(BP.x + T_.x) / 2 + 0.1 + shift, (apex_.y + T_.y) / 2}, end}, count,
+                              below))
+                continue;
+            const bool sidePanel = shift > 0;
+            const Point2D from = sidePanel ? Point2D{P2_.x + d, P2_.y} : Point2D{P_.x - d, P_.y};
+            const Point2D waistEnd = sidePanel ? Point2D{D2s_.x + d, W.y} : Point2D{D1_.x - d, W.y};
+            const Point2D hemEnd{BP.x + (sidePanel ? -0.125 : 0.125) + shift, W.y - 7};
+            PointSeq seam{from};
+            seam.insert(seam.end(), below.begin(), below.end());
+            seam.push_back(waistEnd);
+            seam.push_back(hemEnd);
+            if (sidePanel) {
+                SideMoveTo(seam.front());
+                SideThrough(seam);
+            } else {
+                DrawPolyline(seam);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int DraftPrincessShirtFront(int code, int scale)
+{
+    if (!StartFront(code, scale,
+                    {{17, "Front AH Princess Dress Shirt"}, {12, "Front SH Princess Dress Shirt"}}))
+        return 0;
+    PrincessShirtFront front(code);
+    if (!front.Construct())
+        return 0;
+    return front.Draw(scale);
+}
