@@ -1121,7 +1121,7 @@ int Pullover(int scale)
     std::optional<Point2D> allowanceStart;
     if (!DrawSkeletonArmhole(U, k.AC, S, !sleeveless, pens, allowanceStart, armhole))
         return Stop(ArmholeMessage, true);
-    LineTo(Up, N);
+    Line(Up, S, N);
 
     const double hem = -(bfl + 6);
     MoveTo(Up, CN);
@@ -1197,8 +1197,10 @@ int Tunic(int code, int option, int scale)
     const double lower[] = {0.75, 0.75, 1.25, 2.5};
     const double wider[] = {0.5, 4, 4, 3};
     CN.y -= lower[kind];
-    N = PointToward(N, S, wider[kind]);
-    const Point2D Fp = PointToward(N, S, 2.5);
+    // A short (sleeveless) shoulder keeps 1.5 of it beside the wide
+    // necklines, and the facing ends at the shoulder tip at most.
+    N = PointToward(N, S, std::min(wider[kind], Distance(N, S) - 1.5));
+    const Point2D Fp = PointToward(N, S, std::min(2.5, Distance(N, S)));
 
     PointSeq neck, edge;
     if (kind != 2 && !JewelNeckline(N, CN, neck)) {
@@ -1232,7 +1234,7 @@ int Tunic(int code, int option, int scale)
     std::optional<Point2D> allowanceStart;
     if (!DrawSkeletonArmhole(U, k.AC, S, !sleeveless, pens, allowanceStart, armhole))
         return Stop(ArmholeMessage, true);
-    LineTo(Up, N);
+    Line(Up, S, N);
 
     const double yH = -(bfl + 12);
     MoveTo(Up, CN);
