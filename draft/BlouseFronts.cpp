@@ -299,19 +299,16 @@ int SemiFittedFront::Construct()
     if (!BuildShoulder(sx, F(r.FrontShoulderSlope) + 0.25, F(r.ShoulderLength) - 0.125, 0, W_, S_,
                        N_))
         return 0;
-    double m = 0;
-    if (!Slope(U_, B_, m))
-        return Stop(MeasurementErrorMessage, false);
-    PerpendicularPoint(m, Ls_, U_.x, U_.y, WS_.x, WS_.y);
+    // U stays inside B, so the side runs down and out along U-B.
+    WS_ = PointToward(U_, B_, Ls_);
     const double excess = Distance(WS_, W_) - F(r.FrontWaist) / 2;
     E_ = moved ? excess : excess / 2;
-    if (!Slope(D1_, WS_, m))
-        return Stop(MeasurementErrorMessage, false);
-    Point2D provisional;
-    PerpendicularPoint(m, E_, D1_.x, D1_.y, provisional.x, provisional.y);
-    D2_ = PointToward(BP_, provisional, Distance(BP_, D1_));
+    D2_ = PointToward(BP_, PointToward(D1_, WS_, E_), Distance(BP_, D1_));
     if (!moved)
         D2_.x = D1_.x - E_ / 2;
+    // The side seam from `top` down to the final waist side, `length` long.
+    Point2D top = U_;
+    double length = Ls_;
     if (moved) {
         const auto a = SearchAngle([&](double angle) {
             return D1_.x - Rotated(angle, BP_, D2_).x < E_ / 2;
@@ -323,18 +320,24 @@ int SemiFittedFront::Construct()
             P1_ = PointToward(S_, N_, 1.8);
             P2_ = Rotated(A_, BP_, P1_);
             T_ = ScanEqualDistance({BP_.x, BP_.y + 0.625}, P2_, P1_);
+            top = Rotated(A_, BP_, U_);
         } else {
             P1_ = PointToward(U_, WS_, 1.875);
             P2_ = Rotated(A_, BP_, P1_);
             Point2D centre;
             intbisecttriangle(BP_.x, BP_.y, P1_.x, P1_.y, P2_.x, P2_.y, &centre);
-            if (!Slope(BP_, centre, m))
-                return Stop(MeasurementErrorMessage, false);
-            PerpendicularPoint(m, 1.5, BP_.x, BP_.y, T_.x, T_.y);
+            T_ = PointToward(BP_, centre, 1.5);
+            top = P2_;
+            length -= 1.875;
         }
-        WS_.y = Rotated(A_, BP_, WS_).y;
     }
+    // The waist side moves in to the blouse's waist; it keeps the side seam
+    // as long as the back's.
     WS_.x = -F(r.FrontWaist) / 2 - 2.875;
+    double drop = 0;
+    if (!RightTriangleLeg(top.x - WS_.x, length, drop))
+        return Stop(MeasurementErrorMessage, false);
+    WS_.y = top.y - drop;
     Fsh_ = PointToward(N_, S_, 2.5);
     return BuildNeckline() ? 1 : 0;
 }
@@ -1407,17 +1410,9 @@ int PrincessShirtFront::Construct()
     Ls_ = Distance({bfbw / 2 + 1, (2 * bfl - F(r.CenterBackWaistLength)) / 2 + 1.5},
                    {bfbw / 2 - (bfbw / 2 - F(r.BackWaist) / 2) / 3 + 1, bfl});
     // The block's waist dart, from the side at Ls below U.
-    double m = 0;
-    if (B_.x == U_.x)
-        WS_ = {U_.x, U_.y - Ls_};
-    else if (Slope(U_, B_, m))
-        PerpendicularPoint(m, Ls_, U_.x, U_.y, WS_.x, WS_.y);
+    WS_ = PointToward(U_, B_, Ls_);
     const double E = Distance(WS_, W) - F(r.FrontWaist) / 2;
-    if (!Slope(D1_, WS_, m))
-        return Stop(MeasurementErrorMessage, false);
-    Point2D provisional;
-    PerpendicularPoint(m, E, D1_.x, D1_.y, provisional.x, provisional.y);
-    D2_ = PointToward(BP, provisional, Distance(BP, D1_));
+    D2_ = PointToward(BP, PointToward(D1_, WS_, E), Distance(BP, D1_));
     U_.y -= 0.5;
     sleeveless_ = Style.CurrentStyleIndex == 16;
     if (sleeveless_) {
