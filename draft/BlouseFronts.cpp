@@ -710,10 +710,9 @@ void JoinArmholeAndSide(const Armhole& armhole, const std::optional<std::pair<Po
 }
 
 // Two fold lines of a tuck, 2 long from its edges toward `aim`, joined at
-// their ends: a -> fold of a -> fold of b -> b.
+// their ends: from the pen at a to the fold of a, the fold of b and b.
 void DrawTuck(const Point2D& a, const Point2D& b, const Point2D& aim)
 {
-    MoveTo(Up, a);
     LineTo(Up, PointToward(a, aim, 2));
     LineTo(Up, PointToward(b, aim, 2));
     LineTo(Up, b);
@@ -846,18 +845,21 @@ int LooseBlouse(int code, int scale)
         break;
     case 725:
         Line(Up, Sr, P4);
-        Line(Up, P3, P2);
+        DrawTuck(P4, P3, aim2);
+        LineTo(Up, P2);
         DrawTuck(P2, P1, BP);
         LineTo(Up, N);
-        DrawTuck(P4, P3, aim2);
         break;
     case 724:
         Line(Up, Sr, Nr);
+        MoveTo(Up, P2);
         DrawTuck(P2, P1, BP);
         break;
     case 726:
         Line(Up, Sr, Nr);
+        MoveTo(Up, P2);
         DrawTuck(P2, P1, aim2);
+        MoveTo(Up, P4);
         DrawTuck(P4, P3, BP);
         break;
     }
