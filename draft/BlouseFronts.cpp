@@ -624,6 +624,22 @@ bool BuildSkeleton(double sx, double slope, double length, double ny, Skeleton& 
     return BuildShoulder(sx, slope, length, ny, k.W, k.S, k.N);
 }
 
+// The block of the pullover and the tunics: the shoulder as wide as the
+// back's with an inch of ease, the underarm `out` beyond the quarter of the
+// front and back widths and `drop` below the back's mid level, the armhole
+// ending `inset` inside the tip, half way from CN down to U.
+bool BuildWideBlock(double lengthEase, double out, double drop, double inset, Skeleton& k)
+{
+    const MeasurementRecord& r = Record();
+    if (!BuildSkeleton(-(F(r.BackWidthAcrossShoulders) + 2) / 2, F(r.FrontShoulderSlope) + 0.25,
+                       F(r.ShoulderLength) + lengthEase, 0, k))
+        return false;
+    k.U = {-(F(r.FrontBodyWidth) + F(r.BackFullBodyWidth)) / 4 - out,
+           -((2 * F(r.BackFullLength) - F(r.CenterBackWaistLength)) / 2 + drop)};
+    k.AC = {k.S.x + inset, k.CN.y - std::floor(std::fabs(k.U.y - k.CN.y) / 2)};
+    return true;
+}
+
 // Sleeveless: the shoulder tip moves `in` toward N and the armhole ends 0.5
 // inside it, `up` higher.
 void Sleeveless(Skeleton& k, double in, double up)
@@ -680,6 +696,20 @@ void JoinAtCrossing(const Point2D& a0, const Point2D& a1, const Point2D& b0, con
         return;
     Line(Up, a0, X);
     Line(Up, b0, X);
+}
+
+// A shaped side seam from its first control point: the Bezier's points, or
+// none when it failed (its message out).
+PointSeq DrawSideCurve(const PointSeq& controls)
+{
+    PointSeq side;
+    if (!BezierPoints(controls, CurveCount(50, 12), side)) {
+        SetStatusText(FrontBezierMessage);
+        return {};
+    }
+    MoveTo(Up, controls.front());
+    LineThrough(Up, side, 0, side.size() - 1);
+    return side;
 }
 
 // The side curve's allowance (OffsetCurve overwrites the points with their
@@ -1074,14 +1104,10 @@ int Pullover(int scale)
         return 0;
     const MeasurementRecord& r = Record();
     Skeleton k;
-    if (!BuildSkeleton(-(F(r.BackWidthAcrossShoulders) + 2) / 2, F(r.FrontShoulderSlope) + 0.25,
-                       F(r.ShoulderLength) + 1.25, 0, k))
+    if (!BuildWideBlock(1.25, 0.875, 1, 0.875, k))
         return 0;
-    Point2D &W = k.W, &CN = k.CN, &S = k.S, &N = k.N;
+    Point2D &W = k.W, &CN = k.CN, &S = k.S, &N = k.N, &U = k.U;
     const double bfl = F(r.BackFullLength);
-    Point2D U{-(F(r.FrontBodyWidth) + F(r.BackFullBodyWidth)) / 4 - 0.875,
-              -((2 * bfl - F(r.CenterBackWaistLength)) / 2 + 1)};
-    k.AC = {S.x + 0.875, CN.y - std::floor(std::fabs(U.y - CN.y) / 2)};
     CN.y -= 0.5;
     const bool sleeveless = Style.CurrentStyleIndex == 23;
     if (sleeveless) {
@@ -1133,16 +1159,9 @@ int Pullover(int scale)
     CanvasLineToUp(0, hem);
     CanvasLineToUp(U.x, hem);
     const double hip = -(F(r.HipCircumference) / 4 + 0.25);
-    PointSeq side;
-    if (BezierPoints({U, {U.x, U.y - 4}, {U.x + 3, W.y}, {hip, -(bfl + 2)}, {hip, hem}},
-                     CurveCount(50, 12), side)) {
-        MoveTo(Up, U);
-        LineThrough(Up, side, 0, side.size() - 1);
+    const PointSeq side = DrawSideCurve({U, {U.x, U.y - 4}, {U.x + 3, W.y}, {hip, -(bfl + 2)}, {hip, hem}});
+    if (!side.empty())
         CanvasLineToUp(U.x, hem);
-    } else {
-        SetStatusText(FrontBezierMessage);
-        side.clear();
-    }
 
     const double d = SeamAllowanceWidth();
     if (d > 0) {
@@ -1174,14 +1193,10 @@ int Tunic(int code, int option, int scale)
         return 0;
     const MeasurementRecord& r = Record();
     Skeleton k;
-    if (!BuildSkeleton(-(F(r.BackWidthAcrossShoulders) + 2) / 2, F(r.FrontShoulderSlope) + 0.25,
-                       F(r.ShoulderLength) + 1, 0, k))
+    if (!BuildWideBlock(1, 1, 2, 0.75, k))
         return 0;
-    Point2D &W = k.W, &CN = k.CN, &S = k.S, &N = k.N;
+    Point2D &W = k.W, &CN = k.CN, &S = k.S, &N = k.N, &U = k.U;
     const double bfl = F(r.BackFullLength);
-    Point2D U{-(F(r.FrontBodyWidth) + F(r.BackFullBodyWidth)) / 4 - 1,
-              -((2 * bfl - F(r.CenterBackWaistLength)) / 2 + 2)};
-    k.AC = {S.x + 0.75, CN.y - std::floor(std::fabs(U.y - CN.y) / 2)};
     const bool sleeveless = Style.CurrentStyleIndex == 9 || Style.CurrentStyleIndex == 12;
     if (sleeveless) {
         U.y += 2.625;
@@ -1252,14 +1267,7 @@ int Tunic(int code, int option, int scale)
     } else {
         CanvasLineToUp(U.x + 3, yH);
         CanvasLineToUp(U.x, yH + 0.375);
-        if (BezierPoints({U, {U.x, U.y - 4}, {U.x + 2, W.y}, {U.x, -(bfl + 6)}, {U.x, yH + 0.375}},
-                         CurveCount(50, 12), side)) {
-            MoveTo(Up, U);
-            LineThrough(Up, side, 0, side.size() - 1);
-        } else {
-            SetStatusText(FrontBezierMessage);
-            side.clear();
-        }
+        side = DrawSideCurve({U, {U.x, U.y - 4}, {U.x + 2, W.y}, {U.x, -(bfl + 6)}, {U.x, yH + 0.375}});
     }
 
     const double fw = F(r.FrontWaist);
