@@ -38,6 +38,19 @@ void LineThrough(YSense sense, const PointSeq& points, std::size_t from, std::si
         LineTo(sense, points[i]);
 }
 
+void Polyline(YSense sense, const PointSeq& points)
+{
+    if (points.empty())
+        return;
+    MoveTo(sense, points.front());
+    LineThrough(sense, points, 1, points.size() - 1);
+}
+
+void Rectangle(YSense sense, double x1, double y1, double x2, double y2)
+{
+    Polyline(sense, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
+}
+
 double Distance(const Point2D& a, const Point2D& b) { return distance(a.x, a.y, b.x, b.y); }
 
 Point2D PointToward(const Point2D& from, const Point2D& to, double d)

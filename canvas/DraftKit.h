@@ -19,6 +19,10 @@ void LineTo(YSense sense, const Point2D& p);
 void Line(YSense sense, const Point2D& a, const Point2D& b);
 // Lines from the pen through points[from ... to].
 void LineThrough(YSense sense, const PointSeq& points, std::size_t from, std::size_t to);
+// A move to the first point and lines through the others.
+void Polyline(YSense sense, const PointSeq& points);
+// The closed rectangle of corners (x1, y1) and (x2, y2).
+void Rectangle(YSense sense, double x1, double y1, double x2, double y2);
 
 double Distance(const Point2D& a, const Point2D& b);
 // The point at distance d from `from` on the way to `to`.

@@ -100,19 +100,6 @@ void DrawMirrored(double c, const PointSeq& points)
         LineTo(Up, Mirrored(c, points[i]));
 }
 
-void DrawPolyline(const PointSeq& points)
-{
-    if (points.empty())
-        return;
-    MoveTo(Up, points.front());
-    LineThrough(Up, points, 1, points.size() - 1);
-}
-
-void DrawRectangle(double x1, double y1, double x2, double y2)
-{
-    DrawPolyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}});
-}
-
 // A horizontal tick of length 0.5 centred on (x, y).
 void Tick(double x, double y) { CanvasLineUp(x - 0.25, y, x + 0.25, y); }
 
@@ -437,7 +424,7 @@ int SemiFittedFront::Draw(int scale)
                           {(BP_.x + Pa.x) / 2 + 1, (Pa.y + BP_.y - 1.25) / 2 + 1},
                           {BP_.x, BP_.y - 1.25}},
                          CurveCount(50, 12), seam))
-            DrawPolyline(seam);
+            Polyline(Up, seam);
         else
             SetStatusText(MeasurementErrorMessage);
     }
@@ -1141,7 +1128,7 @@ int Pullover(int scale)
         PointSeq corner;
         if (BezierPoints({{2, CN.y - 7.5}, {Q.x, CN.y - 7.5}, {Q.x, CN.y - 6.5}}, CurveCount(50, 12),
                          corner))
-            DrawPolyline(corner);
+            Polyline(Up, corner);
         else
             SetStatusText(FrontBezierMessage);
         CanvasLineUp(1.25, CN.y - 6, 1, CN.y - 6);
@@ -1170,7 +1157,7 @@ int Pullover(int scale)
         PointSeq neckAllowance;
         if (BezierPoints({Fn, {0.8 * Fn.x, (Fn.y + CN.y + 0.375) / 2 - 1}, {0, CN.y + 0.375}},
                          CurveCount(50, 12), neckAllowance))
-            DrawPolyline(neckAllowance);
+            Polyline(Up, neckAllowance);
         else
             SetStatusText(MeasurementErrorMessage);
         Line(Up, Fn, OffsetFromLine(Fn, N, S, d));
@@ -1179,7 +1166,7 @@ int Pullover(int scale)
         pens.Outline();
     }
     if (pocket)
-        DrawRectangle(-6.5, N.y - 8, -2.5, N.y - 12);
+        Rectangle(Up, -6.5, N.y - 8, -2.5, N.y - 12);
     pens.Thin();
     DrawFoldMark(CN, 3, 10);
     return 1;
@@ -1231,9 +1218,9 @@ int Tunic(int code, int option, int scale)
     Line(Up, Mirrored(1, Fp), Mirrored(1, N));
     if (kind == 2) {
         const Point2D corner{N.x + 0.5, CN.y};
-        DrawPolyline({CN, corner, N});
-        DrawPolyline({{1, CN.y}, Mirrored(1, corner), Mirrored(1, N)});
-        DrawPolyline({{1, CN.y - 2.5}, Mirrored(1, {Fp.x + 0.5, CN.y - 2.5}), Mirrored(1, Fp)});
+        Polyline(Up, {CN, corner, N});
+        Polyline(Up, {{1, CN.y}, Mirrored(1, corner), Mirrored(1, N)});
+        Polyline(Up, {{1, CN.y - 2.5}, Mirrored(1, {Fp.x + 0.5, CN.y - 2.5}), Mirrored(1, Fp)});
     } else {
         MoveTo(Up, N);
         LineThrough(Up, neck, 0, neck.size() - 1);
@@ -1273,13 +1260,13 @@ int Tunic(int code, int option, int scale)
     const double fw = F(r.FrontWaist);
     const int size = fw < 13.5 ? 0 : fw > 18 ? 2 : 1;
     if (pocket == 1) {
-        DrawRectangle(-6.5, N.y - 8, -2.5, N.y - 12);
+        Rectangle(Up, -6.5, N.y - 8, -2.5, N.y - 12);
     } else if (pocket == 2) {
         const double inset[] = {2, 2.5, 3}, width[] = {5.5, 6, 6.5}, depth[] = {6, 6.5, 7};
-        DrawRectangle(-inset[size], W.y - 3, -inset[size] - width[size], W.y - 3 - depth[size]);
+        Rectangle(Up, -inset[size], W.y - 3, -inset[size] - width[size], W.y - 3 - depth[size]);
     } else if (pocket == 3) {
         const double inset[] = {2.5, 3, 3.5};
-        DrawRectangle(-5.5 - inset[size], W.y - 3, -inset[size], W.y - 4.125);
+        Rectangle(Up, -5.5 - inset[size], W.y - 3, -inset[size], W.y - 4.125);
     }
 
     const double d = SeamAllowanceWidth();
@@ -1600,7 +1587,7 @@ int PrincessShirtFront::Draw(int scale)
         Line(Up, T_, P_);
         PointSeq below;
         if (BezierPoints({T_, {(BP.x + T_.x) / 2 + 0.1, (apex_.y + T_.y) / 2}, apex_}, count, below)) {
-            DrawPolyline(below);
+            Polyline(Up, below);
             SideMoveTo(T_);
             SideThrough(below);
         } else {
@@ -1615,7 +1602,7 @@ int PrincessShirtFront::Draw(int scale)
     Line(Up, Mirrored(mirror, Fp), Mirrored(mirror, N));
     PointSeq edge;
     if (BezierPoints({Mirrored(mirror, Fp), {3.5, W.y}, {3.5, W.y - 7}}, count, edge)) {
-        DrawPolyline(edge);
+        Polyline(Up, edge);
         CanvasLineToUp(0, W.y - 7);
     } else {
         SetStatusText(MeasurementErrorMessage);
@@ -1660,7 +1647,7 @@ void PrincessShirtFront::DrawAllowances()
         PointSeq neck;
         if (BezierPoints({Fn, {0.8 * Fn.x, (Fn.y + CN.y + 0.375) / 2 - 1}, {0, CN.y + 0.375}}, count,
                          neck))
-            DrawPolyline(neck);
+            Polyline(Up, neck);
         else
             SetStatusText(MeasurementErrorMessage);
     }
@@ -1701,7 +1688,7 @@ void PrincessShirtFront::DrawAllowances()
                            {Pd.x - 0.4 * mx, Pd.y + 0.4 * my},
                            {BP.x - d, apex_.y}},
                           count, centre)) {
-            DrawPolyline(centre);
+            Polyline(Up, centre);
             CanvasLineToUp(BP.x - d, apex_.y);
             CanvasLineToUp(D1_.x - d, W.y);
             CanvasLineToUp(BP.x + 0.125 - d, W.y - 7);
@@ -1733,7 +1720,7 @@ void PrincessShirtFront::DrawAllowances()
                 SideMoveTo(seam.front());
                 SideThrough(seam);
             } else {
-                DrawPolyline(seam);
+                Polyline(Up, seam);
             }
         }
     }
