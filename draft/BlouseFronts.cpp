@@ -100,6 +100,22 @@ void DrawMirrored(double c, const PointSeq& points)
         LineTo(Up, Mirrored(c, points[i]));
 }
 
+// A neckline on the front from N through its points (and on to `end`), and
+// again beside it on the cut-on facing, mirrored as x' = mirror - x.
+void DrawNecklineAndFacing(const Point2D& N, const PointSeq& neck, std::optional<Point2D> end,
+                           double mirror)
+{
+    MoveTo(Up, N);
+    LineThrough(Up, neck, 0, neck.size() - 1);
+    if (end)
+        LineTo(Up, *end);
+    MoveTo(Up, Mirrored(mirror, N));
+    for (const Point2D& p : neck)
+        LineTo(Up, Mirrored(mirror, p));
+    if (end)
+        LineTo(Up, Mirrored(mirror, *end));
+}
+
 // A horizontal tick of length 0.5 centred on (x, y).
 void Tick(double x, double y) { CanvasLineUp(x - 0.25, y, x + 0.25, y); }
 
@@ -225,8 +241,6 @@ struct FrontPens {
     void Marks() const { CanvasSelectPen(pens.MarkPen); }
     void Thin() const { CanvasSelectPen(pens.ThinPen); }
 };
-
-double SeamAllowanceWidth() { return Draft.SeamAllowance; }
 
 }  // namespace
 
@@ -374,13 +388,7 @@ void SemiFittedFront::DrawFacingAndNeckline() const
     // The jewel spline ends just short of CN.
     const Point2D neckEnd = NeckEnd();
     if (!neckline_.empty()) {
-        MoveTo(Up, N_);
-        LineThrough(Up, neckline_, 0, neckline_.size() - 1);
-        LineTo(Up, neckEnd);
-        MoveTo(Up, Mirrored(1, N_));
-        for (const Point2D& p : neckline_)
-            LineTo(Up, Mirrored(1, p));
-        LineTo(Up, Mirrored(1, neckEnd));
+        DrawNecklineAndFacing(N_, neckline_, neckEnd, 1);
     }
     DrawMirrored(1, facingEdge_);
     CanvasLineUp(1, neckEnd.y, 1, jewel ? CN_.y - 2.5 : N_.y - 9.5);
@@ -392,7 +400,7 @@ int SemiFittedFront::Draw(int scale)
     DrawFacingAndNeckline();
 
     // Armhole with its notch 5 up from the underarm.
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     std::optional<Point2D> armholeEnd;
     Point2D Pa = S_;
     bool princess = false;
@@ -486,7 +494,7 @@ int SemiFittedFront::Draw(int scale)
 // hem flare, meeting at the underarm corner UC.
 bool SemiFittedFront::DrawAllowances(const std::optional<Point2D>& armholeEnd)
 {
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     const Point2D S = Upper(S_), U = Upper(U_);
     // Shoulder: whole, or on both sides of the shoulder dart; S2 lies d
     // beyond the offset tip.
@@ -524,7 +532,7 @@ bool SemiFittedFront::DrawAllowances(const std::optional<Point2D>& armholeEnd)
 // from the underarm corner to the armhole top.
 bool SemiFittedFront::DrawDartArmholeAllowance(const Point2D& UC, const Point2D& Q)
 {
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     Armhole inner;
     const bool ok = code_ == 652
                         ? BuildArmhole(2 * U_.x - (S_.x + 0.5 - d), U_.y + d, S_.x + 0.5 - d,
@@ -881,7 +889,7 @@ int LooseBlouse(int code, int scale)
         break;
     }
 
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     if (d > 0) {
         pens.Marks();
         Point2D inner = Nr;
@@ -954,18 +962,11 @@ int LooseShirt(int code, int scale)
     }
 
     const FrontPens pens(scale);
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     std::optional<std::pair<Point2D, Point2D>> stitching;
     if (neckDrawn) {
-        MoveTo(Up, N);
-        LineThrough(Up, neck, 0, neck.size() - 1);
-        if (!vNeck)
-            LineTo(Up, CN);
-        MoveTo(Up, Mirrored(mirror, N));
-        for (const Point2D& p : neck)
-            LineTo(Up, Mirrored(mirror, p));
+        DrawNecklineAndFacing(N, neck, vNeck ? std::nullopt : std::optional<Point2D>(CN), mirror);
         if (!vNeck) {
-            LineTo(Up, Mirrored(mirror, CN));
             // The neckline's allowance for the collar.
             XYPolygon polygon;
             for (std::size_t i = 0; i < neck.size(); ++i)
@@ -1150,7 +1151,7 @@ int Pullover(int scale)
     if (!side.empty())
         CanvasLineToUp(U.x, hem);
 
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     if (d > 0) {
         pens.Marks();
         const Point2D Fn = Beyond(S, N, 0.375);
@@ -1222,13 +1223,7 @@ int Tunic(int code, int option, int scale)
         Polyline(Up, {{1, CN.y}, Mirrored(1, corner), Mirrored(1, N)});
         Polyline(Up, {{1, CN.y - 2.5}, Mirrored(1, {Fp.x + 0.5, CN.y - 2.5}), Mirrored(1, Fp)});
     } else {
-        MoveTo(Up, N);
-        LineThrough(Up, neck, 0, neck.size() - 1);
-        LineTo(Up, CN);
-        MoveTo(Up, Mirrored(1, N));
-        for (const Point2D& p : neck)
-            LineTo(Up, Mirrored(1, p));
-        CanvasLineToUp(1, CN.y);
+        DrawNecklineAndFacing(N, neck, CN, 1);
         if (BezierPoints({Fp, {Fp.x / 2 - 1, (Fp.y + CN.y - 2.5) / 2 - 2}, {0, CN.y - 2.5}},
                          CurveCount(50, 12), edge))
             DrawMirrored(1, edge);
@@ -1269,7 +1264,7 @@ int Tunic(int code, int option, int scale)
         Rectangle(Up, -5.5 - inset[size], W.y - 3, -inset[size], W.y - 4.125);
     }
 
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     if (d > 0) {
         pens.Marks();
         DrawShoulderAllowance(N, S, k.AC, d);
@@ -1467,25 +1462,17 @@ int PrincessShirtFront::Draw(int scale)
     const FrontPens pens(scale);
     Point2D &W = k_.W, &CN = k_.CN, &S = k_.S, &N = k_.N, &BP = k_.BP;
     const int count = CurveCount(50, 12);
-    // The cut-on facing folds back along the extension's edge.
+    // The facing beside the center panel, mirrored.
     const double mirror = vNeck_ ? 2 : 1;
     if (vNeck_) {
         PointSeq neck;
         if (BezierPoints({N, {N.x + 1, (2 * N.y - 7.5) / 2}, {1, N.y - 7.5}}, count, neck)) {
-            MoveTo(Up, N);
-            LineThrough(Up, neck, 0, neck.size() - 1);
-            DrawMirrored(2, neck);
+            DrawNecklineAndFacing(N, neck, std::nullopt, 2);
         } else {
             SetStatusText(FrontBezierMessage);
         }
     } else {
-        MoveTo(Up, N);
-        LineThrough(Up, neck_, 0, neck_.size() - 1);
-        LineTo(Up, CN);
-        MoveTo(Up, Mirrored(1, N));
-        for (const Point2D& p : neck_)
-            LineTo(Up, Mirrored(1, p));
-        CanvasLineToUp(1, CN.y);
+        DrawNecklineAndFacing(N, neck_, CN, 1);
     }
     // The button extension, down to 7 below the waist.
     CanvasMoveToUp(0, W.y - 7);
@@ -1608,7 +1595,7 @@ int PrincessShirtFront::Draw(int scale)
         SetStatusText(MeasurementErrorMessage);
     }
 
-    if (SeamAllowanceWidth() > 0) {
+    if (Draft.SeamAllowance > 0) {
         pens.Marks();
         DrawAllowances();
         pens.Outline();
@@ -1622,7 +1609,7 @@ int PrincessShirtFront::Draw(int scale)
 
 void PrincessShirtFront::DrawAllowances()
 {
-    const double d = SeamAllowanceWidth();
+    const double d = Draft.SeamAllowance;
     Point2D &W = k_.W, &CN = k_.CN, &S = k_.S, &N = k_.N, &BP = k_.BP;
     const int count = CurveCount(50, 12);
     // Side seam and hip of the side panel, with the waist rounded again on
