@@ -1638,7 +1638,9 @@ void PrincessShirtFront::DrawAllowances()
         else
             SetStatusText(MeasurementErrorMessage);
     }
-    // Shoulder and armhole top.
+    // Shoulder and armhole top; where the side panel's armhole allowance
+    // ends: at the princess allowance (17) or beyond the shoulder tip (12).
+    Point2D armholeEnd{P2_.x, P2_.y + d};
     if (armholePrincess()) {
         const Point2D S2 = Beyond(Fn, OffsetFromLine(S, N, S, d), d);
         Line(Up, S2, vNeck_ ? OffsetFromLine(N, N, S, d) : Fn);
@@ -1646,13 +1648,15 @@ void PrincessShirtFront::DrawAllowances()
     } else {
         DrawOffsetSegment(P_, N, d);
         const Point2D in = OffsetFromLine(P2_, P2_, Sr_, d);
-        const Point2D S2 = Beyond(in, OffsetFromLine(Sr_, P2_, Sr_, d), d);
-        SideLine(in, S2);
+        armholeEnd = Beyond(in, OffsetFromLine(Sr_, P2_, Sr_, d), d);
+        SideLine(in, armholeEnd);
     }
-    // The side panel's armhole: a second quarter ellipse d further out.
+    // The side panel's armhole: the quarter ellipse with its box moved d
+    // outward, over the armhole's range, from the side allowance's top to
+    // the end above.
     const Point2D top = armholePrincess() ? P2_ : ACr_;
     Armhole outer;
-    if (!BuildArmhole(2 * (Us_.x - d) - top.x, Us_.y, top.x, 2 * top.y - Us_.y, CurveCount(100, 40),
+    if (!BuildArmhole(2 * Us_.x - top.x - d, Us_.y, top.x - d, 2 * top.y - Us_.y, CurveCount(100, 40),
                       outer)) {
         SetStatusText(AllowanceMessage);
     } else {
@@ -1663,6 +1667,7 @@ void PrincessShirtFront::DrawAllowances()
                 break;
             SideLineTo(p);
         }
+        SideLineTo(armholeEnd);
     }
     // The princess seams, each panel's allowance on its own side.
     if (armholePrincess()) {
