@@ -409,6 +409,30 @@ TEST_F(BlouseFronts, TunicNecklinesAndPockets)
     }
 }
 
+TEST_F(BlouseFronts, AShortShoulderKeepsAStrapBesideAWideNeckline)
+{
+    // Sleeveless, the tunic's shoulder (6.2 long) loses 1.5 at the tip; the
+    // boat neckline's 4 would leave 0.7, so it keeps 1.5, and the facing
+    // ends at the tip.
+    Style.CurrentStyleIndex = 9;
+    const std::vector<Stroke> s = Capture([] { return DraftTunicFront(720, 9, 100); });
+    const Point2D S0{-8.75, -17 + std::sqrt(17.25 * 17.25 - 8.75 * 8.75)};
+    const Point2D N0{-8.75 + std::sqrt((Sl + 1) * (Sl + 1) - S0.y * S0.y), 0};
+    const Point2D S = Toward(S0, N0, 1.5);
+    const Point2D N = Toward(S, N0, 1.5);
+    EXPECT_TRUE(HasPath(s, {S, N}));
+    EXPECT_TRUE(HasPath(s, {{1 - S.x, S.y}, {1 - N.x, N.y}})) << "the facing's shoulder";
+}
+
+TEST_F(BlouseFronts, AHipTooFarOutForTheShirtTailStopsTheShirt)
+{
+    // The hip side lies 6 from the waist side: not with a hip 11.5 further out.
+    Record().HipCircumference = 80;
+    EXPECT_EQ(DraftLooseShirtFront(716, 100), 0);
+    EXPECT_EQ(status.text, "Measurement Error.");
+    EXPECT_GT(dialogs.beeps, 0);
+}
+
 // ---------------------------------------------------------------------------
 // Princess dress shirt
 
