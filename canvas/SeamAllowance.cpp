@@ -1,8 +1,8 @@
 #include "canvas/SeamAllowance.h"
 
-#include "canvas/Canvas.h"
 #include "canvas/DraftContext.h"
 #include "canvas/DraftHelpers.h"
+#include "canvas/DraftKit.h"
 
 #include <cmath>
 
@@ -10,21 +10,8 @@ namespace {
 
 bool ValidMode(std::int32_t mode) { return mode >= 1 && mode <= 3; }
 
-void MoveTo(std::int32_t mode, double x, double y)
-{
-    if (mode == 1)
-        CanvasMoveTo(x, y);
-    else
-        CanvasMoveToUp(x, y);
-}
-
-void LineTo(std::int32_t mode, double x, double y)
-{
-    if (mode == 1)
-        CanvasLineTo(x, y);
-    else
-        CanvasLineToUp(x, y);
-}
+// Mode 1 draws y downward, the others y upward.
+kit::YSense Sense(std::int32_t mode) { return mode == 1 ? kit::YSense::Down : kit::YSense::Up; }
 
 // The grey dotted pen of the allowance lines, selected while it lives; the
 // routine's own pen is selected back when it goes.
@@ -91,7 +78,7 @@ int OffsetCurve(double d, std::int32_t mode, std::int32_t n, Point2D* points, do
     Point2D last = OffsetPoint(points[0].x, points[0].y, points[1].x, points[1].y,
                                CurveSide(d, mode, points[0], points[1]));
     points[0] = last;
-    MoveTo(mode, last.x, last.y + yShift);
+    kit::MoveTo(Sense(mode), {last.x, last.y + yShift});
     for (std::int32_t i = 1; i + 1 < n; ++i) {
         Point2D& a = points[i];
         const Point2D& b = points[i + 1];
@@ -101,7 +88,7 @@ int OffsetCurve(double d, std::int32_t mode, std::int32_t n, Point2D* points, do
         }
         last = OffsetPoint(a.x, a.y, b.x, b.y, CurveSide(d, mode, a, b));
         a = last;
-        LineTo(mode, last.x, last.y + yShift);
+        kit::LineTo(Sense(mode), {last.x, last.y + yShift});
     }
     return 1;
 }
@@ -116,7 +103,7 @@ int OffsetCurveQuadrant(double d, std::int32_t mode, std::int32_t n, Point2D* po
     const Point2D start =
         OffsetPoint(points[0].x, points[0].y, points[1].x, points[1].y,
                     QuadrantSide(d, mode, points[0].x, points[0].y, points[1].x, points[1].y));
-    MoveTo(mode, start.x, start.y + yShift);
+    kit::MoveTo(Sense(mode), {start.x, start.y + yShift});
     for (std::int32_t i = 1; i + 1 < n; ++i) {
         Point2D& a = points[i];
         const Point2D& b = points[i + 1];
@@ -124,7 +111,7 @@ int OffsetCurveQuadrant(double d, std::int32_t mode, std::int32_t n, Point2D* po
             continue;
         const Point2D q =
             OffsetPoint(a.x, a.y, b.x, b.y, QuadrantSide(d, mode, a.x, a.y, b.x, b.y));
-        LineTo(mode, q.x, q.y + yShift);
+        kit::LineTo(Sense(mode), {q.x, q.y + yShift});
         a = q;
     }
     return 1;
@@ -149,7 +136,7 @@ int OffsetPolygonRange(double d, std::int32_t mode, XYNode* first, double xShift
         a->y = q.y;
     };
     offset(node);
-    MoveTo(mode, node->x + xShift, node->y);
+    kit::MoveTo(Sense(mode), {node->x + xShift, node->y});
     double lastY = node->y;
     node = node->next;
     for (std::int32_t position = from + 1; position <= to && node && node->next; ++position) {
@@ -158,7 +145,7 @@ int OffsetPolygonRange(double d, std::int32_t mode, XYNode* first, double xShift
         } else {
             offset(node);
             lastY = node->y;
-            LineTo(mode, node->x + xShift, node->y);
+            kit::LineTo(Sense(mode), {node->x + xShift, node->y});
         }
         node = node->next;
     }

@@ -4,9 +4,8 @@
 // y = 0 is the level of the neck point in both.
 #pragma once
 
+#include "canvas/DraftKit.h"
 #include "geometry/Geometry.h"
-
-#include <vector>
 
 // Shared by every front that moves or extends the block.
 struct BodiceState {
@@ -36,42 +35,7 @@ int DraftBackBodice(int code, int scale);
 
 namespace bodice {
 
-using PointSeq = std::vector<Point2D>;
-
-// Moves, lines and polylines of points with the y-up canvas operations
-// (fronts) or the plain y-down ones (backs).
-enum class YSense { Up, Down };
-void MoveTo(YSense sense, const Point2D& p);
-void LineTo(YSense sense, const Point2D& p);
-void Line(YSense sense, const Point2D& a, const Point2D& b);
-// Lines from the pen through points[from ... to].
-void LineThrough(YSense sense, const PointSeq& points, std::size_t from, std::size_t to);
-
-double Distance(const Point2D& a, const Point2D& b);
-// The point at distance d from `from` on the way to `to`.
-Point2D PointToward(const Point2D& from, const Point2D& to, double d);
-
-// The points of an XY polygon in list order.
-PointSeq PolygonPoints(const XYPolygon& polygon);
-// The closed ellipse of tg_ellipsepnts in the box (x1, y1)-(x2, y2), asked for
-// `count` points; false (geometry status set) when the box is empty.
-bool EllipsePolygon(double x1, double y1, double x2, double y2, int count, XYPolygon& out);
-// The uniform cubic B-spline of tg_bspline_2d through the control points,
-// asked for `count` points; false (geometry status set) when it failed.
-bool BSplinePoints(const PointSeq& controls, int count, PointSeq& out);
-// `count` points of the Bezier curve of the control points; false (geometry
-// status set) when it failed.
-bool BezierPoints(const PointSeq& controls, int count, PointSeq& out);
-
-// The foot of the perpendicular from p onto the line a-b; false (geometry
-// status set) when a and b coincide.
-bool FootOfPerpendicular(const Point2D& p, const Point2D& a, const Point2D& b, Point2D& foot);
-// The slope of the line a-b; false for a vertical line.
-bool Slope(const Point2D& a, const Point2D& b, double& m);
-// `count` points of the quarter ellipse about `centre` from `from` to `to`,
-// where from - centre and to - centre run along its two axes: a rounded
-// corner that leaves `from` along one axis and reaches `to` along the other.
-PointSeq QuarterEllipse(const Point2D& from, const Point2D& to, const Point2D& centre, int count);
+using namespace kit;
 
 // The upper front block of the front pieces.
 struct FrontBlock {
@@ -104,12 +68,5 @@ struct BackBlock {
     Point2D LowerControl;  // lower armhole control point (B.x, U.y)
 };
 BackBlock BuildBackBlock(double shoulderX);
-
-// Curve counts: the drawn count, or the small one while capturing.
-int CurveCount(int drawn, int captured);
-
-// Stops a piece: the default beep when asked, the message in the status
-// line, and 0 for the routine to return.
-int Stop(const char* message, bool beep);
 
 }  // namespace bodice

@@ -4,6 +4,7 @@
 #include "canvas/Canvas.h"
 #include "canvas/DraftContext.h"
 #include "canvas/DraftHelpers.h"
+#include "canvas/DraftKit.h"
 #include "draft/StyleState.h"
 #include "geometry/Geometry.h"
 #include "measure/MeasurementRecord.h"
@@ -50,11 +51,13 @@ Points EllipseQuarter(double x1, double y1, double x2, double y2)
     return points;
 }
 
-void MoveTo(Point2D p, double dx, double dy) { CanvasMoveToUp(p.x + dx, p.y + dy); }
-void LineTo(Point2D p, double dx, double dy) { CanvasLineToUp(p.x + dx, p.y + dy); }
+// Drawing in the piece frame (y upward), each point shifted by (dx, dy).
+constexpr kit::YSense Up = kit::YSense::Up;
+void MoveTo(Point2D p, double dx, double dy) { kit::MoveTo(Up, {p.x + dx, p.y + dy}); }
+void LineTo(Point2D p, double dx, double dy) { kit::LineTo(Up, {p.x + dx, p.y + dy}); }
 void Line(Point2D a, Point2D b, double dx, double dy)
 {
-    CanvasLineUp(a.x + dx, a.y + dy, b.x + dx, b.y + dy);
+    kit::Line(Up, {a.x + dx, a.y + dy}, {b.x + dx, b.y + dy});
 }
 void ContinueThrough(const Points& points, double dx, double dy)
 {
@@ -69,14 +72,6 @@ void Polyline(const Points& points, double dx, double dy)
     ContinueThrough(points, dx, dy);
 }
 void Tick(double x, double y, double length) { CanvasLineUp(x - length / 2, y, x + length / 2, y); }
-void Rectangle(double x1, double y1, double x2, double y2)
-{
-    CanvasMoveToUp(x1, y1);
-    CanvasLineToUp(x2, y1);
-    CanvasLineToUp(x2, y2);
-    CanvasLineToUp(x1, y2);
-    CanvasLineToUp(x1, y1);
-}
 
 bool PantsMeasured()
 {
@@ -509,10 +504,10 @@ int DraftPantsFront(int style, int waistShaping, int closure, int waistband, int
             DrawDart(d2 - 0.75, d2, d2 - 0.375, legTop);
     }
     if (s == PantsFleece) {
-        Rectangle(-1, hem - 2, -10, hem - 7);
+        kit::Rectangle(Up, -1, hem - 2, -10, hem - 7);
         CanvasTextUp(-8, hem - 5, "Rib Cuff");
     } else if (s == PantsStretch) {
-        Rectangle(-1, hem - 2, -12, hem - 6);
+        kit::Rectangle(Up, -1, hem - 2, -12, hem - 6);
         CanvasTextUp(-8, hem - 3, "Stirrup");
     }
 

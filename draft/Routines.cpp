@@ -1,5 +1,6 @@
 #include "draft/Routines.h"
 
+#include "draft/BlouseFronts.h"
 #include "draft/Bodices.h"
 #include "draft/JeansPockets.h"
 #include "draft/Necklines.h"
@@ -77,6 +78,39 @@ int RunBackNecklineVariant(const std::vector<double>& a, int scale)
     return DraftBackNecklineVariant(Whole(a[0]), scale);
 }
 
+int RunSemiFittedFront(const std::vector<double>& a, int scale)
+{
+    return DraftSemiFittedFront(Whole(a[0]), scale);
+}
+int RunSemiFittedShoulderDartFront(const std::vector<double>& a, int scale)
+{
+    return DraftSemiFittedShoulderDartFront(Whole(a[0]), scale);
+}
+int RunSemiFittedUnderarmDartFront(const std::vector<double>& a, int scale)
+{
+    return DraftSemiFittedUnderarmDartFront(Whole(a[0]), scale);
+}
+int RunLooseBlouseFront(const std::vector<double>& a, int scale)
+{
+    return DraftLooseBlouseFront(Whole(a[0]), scale);
+}
+int RunLooseShirtFront(const std::vector<double>& a, int scale)
+{
+    return DraftLooseShirtFront(Whole(a[0]), scale);
+}
+int RunFittedPulloverFront(const std::vector<double>& a, int scale)
+{
+    return DraftFittedPulloverFront(Whole(a[0]), scale);
+}
+int RunTunicFront(const std::vector<double>& a, int scale)
+{
+    return DraftTunicFront(Whole(a[0]), Whole(a[1]), scale);
+}
+int RunPrincessShirtFront(const std::vector<double>& a, int scale)
+{
+    return DraftPrincessShirtFront(Whole(a[0]), scale);
+}
+
 struct IntVariable {
     const char* name;
     int* variable;
@@ -112,6 +146,14 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
         {"DraftBackBodice", {"code"}, {101}, RunBackBodice},
         {"DraftFrontNecklineVariant", {"code"}, {3}, RunFrontNecklineVariant},
         {"DraftBackNecklineVariant", {"code"}, {103}, RunBackNecklineVariant},
+        {"DraftSemiFittedFront", {"code"}, {650}, RunSemiFittedFront},
+        {"DraftSemiFittedShoulderDartFront", {"code"}, {652}, RunSemiFittedShoulderDartFront},
+        {"DraftSemiFittedUnderarmDartFront", {"code"}, {651}, RunSemiFittedUnderarmDartFront},
+        {"DraftLooseBlouseFront", {"code"}, {723}, RunLooseBlouseFront},
+        {"DraftLooseShirtFront", {"code"}, {716}, RunLooseShirtFront},
+        {"DraftFittedPulloverFront", {"code"}, {713}, RunFittedPulloverFront},
+        {"DraftTunicFront", {"code", "option"}, {720, 1}, RunTunicFront},
+        {"DraftPrincessShirtFront", {"code"}, {17}, RunPrincessShirtFront},
         {"DraftSkirtFront", {"code"}, {401}, RunSkirtFront},
         {"DraftSkirtBack", {"code"}, {411}, RunSkirtBack},
         {"DraftPantsFront",

@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 #include "canvas/DraftContext.h"
 #include "canvas/DraftHelpers.h"
+#include "canvas/DraftKit.h"
 #include "canvas/SeamAllowance.h"
 #include "draft/StyleState.h"
 #include "geometry/Geometry.h"
@@ -16,6 +17,9 @@
 
 namespace {
 
+using namespace kit;
+constexpr YSense Up = YSense::Up;
+
 const char* const IncompleteText = "Sleeve measurements incomplete.";
 const char* const CurveErrorText = "Measurement  error..";
 
@@ -23,8 +27,6 @@ const char* const CurveErrorText = "Measurement  error..";
 constexpr long double Third = 1.0L / 3;
 
 using Points = std::vector<Point2D>;
-
-int Count(int drawn, int captured) { return Draft.CaptureMode ? captured : drawn; }
 
 // Tests the geometry status after a call that can fail; on failure tells
 // the user.
@@ -35,32 +37,6 @@ bool CurveFailed()
     MessageBeep();
     SetStatusText(CurveErrorText);
     return true;
-}
-
-void MoveTo(const Point2D& p) { CanvasMoveToUp(p.x, p.y); }
-void LineTo(const Point2D& p) { CanvasLineToUp(p.x, p.y); }
-void Line(const Point2D& a, const Point2D& b) { CanvasLineUp(a.x, a.y, b.x, b.y); }
-
-// Lines from the pen through points[from ... to].
-void DrawOn(const Points& points, std::size_t from, std::size_t to)
-{
-    for (std::size_t i = from; i <= to && i < points.size(); ++i)
-        LineTo(points[i]);
-}
-
-void DrawPolyline(const Points& points)
-{
-    MoveTo(points.front());
-    DrawOn(points, 1, points.size() - 1);
-}
-
-void DrawRectangle(double x1, double y1, double x2, double y2)
-{
-    CanvasMoveToUp(x1, y1);
-    CanvasLineToUp(x2, y1);
-    CanvasLineToUp(x2, y2);
-    CanvasLineToUp(x1, y2);
-    CanvasLineToUp(x1, y1);
 }
 
 bool Bezier(std::initializer_list<Point2D> controls, int count, Points& out)
@@ -79,8 +55,6 @@ bool Spline(std::initializer_list<Point2D> through, int count, Points& out)
     bspline(p.data(), n, 1, n, count, out.data());
     return !CurveFailed();
 }
-
-double SegmentLength(const Point2D& a, const Point2D& b) { return distance(a.x, a.y, b.x, b.y); }
 
 // Where the cap's construction lines sit across the sleeve, from the biceps
 // width: a quarter of the half biceps in from the +x end, the shoulders at
@@ -144,20 +118,20 @@ int DraftBasicSleeve(int scale)
     const Point2D ER{E / 2, UL / 2 + 0.5}, EL{-E / 2, UL / 2 + 0.5};
     const Point2D WR{2 * W / 3, 0}, WL{-W / 3, -0.5}, W0{-W / 3, 0};
 
-    MoveTo(R);
-    MoveTo(R);
+    MoveTo(Up, R);
+    MoveTo(Up, R);
     Points capFront;
-    if (!Spline({R, cap.C1, cap.C2, T, cap.C4, cap.C5}, Count(150, 10), capFront))
+    if (!Spline({R, cap.C1, cap.C2, T, cap.C4, cap.C5}, CurveCount(150, 10), capFront))
         return 0;
-    DrawOn(capFront, 1, capFront.size() - 1);
+    LineThrough(Up, capFront, 1, capFront.size() - 1);
 
     Points capBack;
-    if (!Bezier({cap.C5, cap.Q, L}, Count(20, 6), capBack))
+    if (!Bezier({cap.C5, cap.Q, L}, CurveCount(20, 6), capBack))
         return 0;
-    DrawOn(capBack, 1, capBack.size() - 1);
+    LineThrough(Up, capBack, 1, capBack.size() - 1);
 
-    MoveTo(L);
-    MoveTo(W0);
+    MoveTo(Up, L);
+    MoveTo(Up, W0);
 
     // The -x seam is an arc bowing outward through a point 3/8 inside the
     // elbow line.
@@ -172,29 +146,29 @@ int DraftBasicSleeve(int scale)
         return 0;
     XYPolygon arcPoints;
     std::int32_t arcCount = 0;
-    tg_arcpnts(arc, Count(100, 10), &arcPoints, &arcCount);
+    tg_arcpnts(arc, CurveCount(100, 10), &arcPoints, &arcCount);
     if (CurveFailed())
         return 0;
-    MoveTo(L);
+    MoveTo(Up, L);
     for (const XYNode* n = arcPoints.head; n; n = n->next)
         CanvasLineToUp(n->x, n->y);
 
     Points seam;
-    if (!Bezier({R, {E / 2 - 0.5, UL / 2 + 0.5}, WR}, Count(40, 6), seam))
+    if (!Bezier({R, {E / 2 - 0.5, UL / 2 + 0.5}, WR}, CurveCount(40, 6), seam))
         return 0;
-    MoveTo(R);
-    DrawOn(seam, 0, seam.size() - 1);
+    MoveTo(Up, R);
+    LineThrough(Up, seam, 0, seam.size() - 1);
 
     Points wrist;
-    if (!Bezier({WL, {0, 0}, WR}, Count(40, 6), wrist))
+    if (!Bezier({WL, {0, 0}, WR}, CurveCount(40, 6), wrist))
         return 0;
-    MoveTo(WL);
-    DrawOn(wrist, 0, wrist.size() - 1);
+    MoveTo(Up, WL);
+    LineThrough(Up, wrist, 0, wrist.size() - 1);
 
     CanvasSelectPen(pens.ThinPen);
     CanvasLineUp(0, OL - 1, 0, 1);
-    Line(L, R);
-    Line(ER, EL);
+    Line(Up, L, R);
+    Line(Up, ER, EL);
     CanvasSelectPen(pens.ThickPen);
     return 1;
 }
@@ -302,8 +276,8 @@ void CloseCorner(const Point2D& from, const Point2D& end, const Point2D& capNext
     if (!IntersectLines(from.x, from.y, end.x, end.y, capNext.x, capNext.y, capEnd.x, capEnd.y,
                         &crossing))
         return;
-    Line(end, crossing);
-    Line(crossing, capEnd);
+    Line(Up, end, crossing);
+    Line(Up, crossing, capEnd);
 }
 
 void CloseFrontCorner(const Sleeve& s, const Point2D& from, const Point2D& end)
@@ -331,7 +305,7 @@ void DrawBackNotch(const Points& back, double notch, double sideShift)
 {
     float length = 0;
     for (std::size_t i = back.size() - 1; i >= 2; --i) {
-        length = static_cast<float>(length + SegmentLength(back[i - 1], back[i]));
+        length = static_cast<float>(length + Distance(back[i - 1], back[i]));
         if (length >= notch) {
             const double over = length - notch;
             BackNotchTicks(back[i].x, back[i].y - over, sideShift, 0.375);
@@ -348,15 +322,15 @@ void DrawWithFrontNotch(const Points& points, std::size_t from, std::size_t to, 
     float length = 0;
     bool notched = false;
     for (std::size_t i = from + 1; i <= to; ++i) {
-        length = static_cast<float>(length + SegmentLength(points[i - 1], points[i]));
+        length = static_cast<float>(length + Distance(points[i - 1], points[i]));
         if (!notched && length >= notch) {
             notched = true;
             const double over = length - notch;
             CanvasLineUp(points[i].x - 0.25, points[i].y - over, points[i].x + 0.25,
                          points[i].y - over);
-            MoveTo(points[i - 1]);
+            MoveTo(Up, points[i - 1]);
         }
-        LineTo(points[i]);
+        LineTo(Up, points[i]);
     }
 }
 
@@ -381,7 +355,7 @@ void DrawCapAllowance(Sleeve& s, const Points& capSpline, const Points& back)
         s.frontCapNext = capLine[2];
         if (s.backCapLine) {
             CanvasSelectPen(s.dotted);
-            Line(capLine[capLine.size() - 2], backLine[0]);
+            Line(Up, capLine[capLine.size() - 2], backLine[0]);
         }
     }
     CanvasSelectPen(s.outline);
@@ -392,16 +366,16 @@ bool DraftKnitTopSleeve(Sleeve& s)
     const SleeveCap& c = s.cap;
     const Point2D L = c.L, R = c.R, WL = s.WL, WR = s.WR;
     const double sa = s.sa;
-    MoveTo(L);
-    LineTo(WL);
-    LineTo(WR);
-    LineTo(R);
+    MoveTo(Up, L);
+    LineTo(Up, WL);
+    LineTo(Up, WR);
+    LineTo(Up, R);
     if (sa > 0) {
         // Down to the hem's allowance, SA below the wrist line, so that the
         // cutting line is closed.
         CanvasSelectPen(s.dotted);
-        DrawPolyline({{L.x - sa, L.y + sa}, {WL.x - sa, 0}, {WL.x - sa, -sa}});
-        DrawPolyline({{WR.x + sa, -sa}, {WR.x + sa, 0}, {R.x + sa, R.y + sa}});
+        Polyline(Up, {{L.x - sa, L.y + sa}, {WL.x - sa, 0}, {WL.x - sa, -sa}});
+        Polyline(Up, {{WR.x + sa, -sa}, {WR.x + sa, 0}, {R.x + sa, R.y + sa}});
         CanvasSelectPen(s.outline);
     }
     CanvasLineUp(0, c.T.y - 0.5, 0, c.T.y - 1);
@@ -410,10 +384,10 @@ bool DraftKnitTopSleeve(Sleeve& s)
         !s.turtleneck && Style.StyleOptionIndex > 6 && Style.CurrentStyleIndex % 2 != 0;
     if (!s.turtleneck && !banded) {
         const Points hem{WL, {WL.x - 0.375, -1}, {WR.x + 0.375, -1}, WR};
-        DrawPolyline(hem);
+        Polyline(Up, hem);
         if (sa > 0) {
             CanvasSelectPen(s.dotted);
-            DrawPolyline({{WL.x - sa, -sa},
+            Polyline(Up, {{WL.x - sa, -sa},
                           {WL.x - 0.375 - sa, -1 - sa},
                           {WR.x + 0.375 + sa, -1 - sa},
                           {WR.x + sa, -sa}});
@@ -426,16 +400,16 @@ bool DraftKnitTopSleeve(Sleeve& s)
             CanvasSelectPen(s.outline);
         }
         if (s.turtleneck)
-            DrawRectangle(-5, -3, 5, -7);
+            Rectangle(Up, -5, -3, 5, -7);
         else
-            DrawRectangle((2 * WL.x - 3.5) / 2, -3, -(2 * WL.x - 3.5) / 2, -5.5);
+            Rectangle(Up, (2 * WL.x - 3.5) / 2, -3, -(2 * WL.x - 3.5) / 2, -5.5);
     }
 
     Points capCurve;
-    if (!Bezier({L, {L.x + 5, L.y - 0.75}, {0, c.T.y + 3}, {R.x - 5, R.y - 0.75}, R}, Count(50, 8),
+    if (!Bezier({L, {L.x + 5, L.y - 0.75}, {0, c.T.y + 3}, {R.x - 5, R.y - 0.75}, R}, CurveCount(50, 8),
                 capCurve))
         return false;
-    DrawPolyline(capCurve);
+    Polyline(Up, capCurve);
     if (sa > 0) {
         CanvasSelectPen(s.dotted);
         CanvasMoveToUp(L.x - sa, L.y + sa);
@@ -452,12 +426,12 @@ void DraftLongLower(Sleeve& s)
 {
     const Point2D R = s.cap.R, L = s.cap.L;
     const double a = s.wrist / 2, sa = s.sa;
-    DrawPolyline({R, {a, 0}, {-a, 0}, L});
+    Polyline(Up, {R, {a, 0}, {-a, 0}, L});
     if (sa <= 0)
         return;
     CanvasSelectPen(s.dotted);
     const Point2D rTop{R.x + sa, R.y}, rWrist{a + sa, 0}, lWrist{-a - sa, 0}, lTop{L.x - sa, L.y};
-    DrawPolyline({rTop, rWrist, {a + sa + 0.5, -1.25}, {-a - sa - 0.5, -1.25}, lWrist, lTop});
+    Polyline(Up, {rTop, rWrist, {a + sa + 0.5, -1.25}, {-a - sa - 0.5, -1.25}, lWrist, lTop});
     CloseFrontCorner(s, rWrist, rTop);
     CloseBackCorner(s, lWrist, lTop);
     CanvasSelectPen(s.outline);
@@ -499,9 +473,9 @@ void DraftShortLower(Sleeve& s, double depth)
         outline.push_back(L);
     }
     if (right && left) {
-        DrawPolyline(outline);
+        Polyline(Up, outline);
     } else if (!outline.empty()) {
-        Line(outline[0], outline[1]);
+        Line(Up, outline[0], outline[1]);
     }
     if (sa <= 0)
         return;
@@ -526,7 +500,7 @@ void DraftShortLower(Sleeve& s, double depth)
         path.push_back({L.x - sa, L.y + sa});
     }
     if (!path.empty())
-        DrawPolyline(path);
+        Polyline(Up, path);
     if (right)
         CloseFrontCorner(s, rEnd, rTop);
     if (left)
@@ -540,16 +514,16 @@ bool DraftMensLower(Sleeve& s)
 {
     const Point2D R = s.cap.R, L = s.cap.L, WR = s.WR, WL = s.WL;
     const double ul = R.y, sa = s.sa;
-    const int count = Count(50, 8);
+    const int count = CurveCount(50, 8);
     Points rightSeam, leftSeam;
     if (!Bezier({R, {WR.x, 0.65 * ul}, {WR.x, 0.4 * ul}}, count, rightSeam))
         return false;
     if (!Bezier({L, {WL.x, 0.65 * ul}, {WL.x, 0.4 * ul}}, count, leftSeam))
         return false;
-    DrawPolyline(rightSeam);
-    LineTo(WR);
-    DrawPolyline(leftSeam);
-    LineTo(WL);
+    Polyline(Up, rightSeam);
+    LineTo(Up, WR);
+    Polyline(Up, leftSeam);
+    LineTo(Up, WL);
 
     if (sa > 0) {
         Points rightLine = rightSeam, leftLine = leftSeam;
@@ -557,12 +531,12 @@ bool DraftMensLower(Sleeve& s)
         const std::size_t last = rightLine.size() - 2;
         if (OffsetCurve(-sa, 2, n, rightLine.data(), 0)) {
             CanvasSelectPen(s.dotted);
-            Line(rightLine[last], {WR.x + sa, 0});
+            Line(Up, rightLine[last], {WR.x + sa, 0});
             CloseFrontCorner(s, rightLine[1], rightLine[0]);
         }
         if (OffsetCurve(sa, 2, n, leftLine.data(), 0)) {
             CanvasSelectPen(s.dotted);
-            Line(leftLine[last], {WL.x - sa, 0});
+            Line(Up, leftLine[last], {WL.x - sa, 0});
             CloseBackCorner(s, leftLine[1], leftLine[0]);
         }
         CanvasSelectPen(s.outline);
@@ -572,13 +546,13 @@ bool DraftMensLower(Sleeve& s)
     if (!Bezier({WL, {WL.x + 3.5, 0}, {(WL.x + 3.5 + WR.x) / 2, -1.25}, {WR.x - 2, 0}, WR}, count,
                 wrist))
         return false;
-    DrawPolyline(wrist);
+    Polyline(Up, wrist);
 
     CanvasLineUp(WL.x + 3.75, 4, WL.x + 3.75, -1);
     CanvasLineUp(WL.x + 3.5, 4, WL.x + 4, 4);
     for (double x : {5.75, 7.75, 8.75, 10.75})
         CanvasLineUp(WL.x + x, 0, WL.x + x, -1);
-    DrawRectangle(-6, -3, 6, -9);
+    Rectangle(Up, -6, -3, 6, -9);
     return true;
 }
 
@@ -597,10 +571,10 @@ bool DraftGatheredLower(const Sleeve& s)
     CanvasLineUp(L.x, L.y, L.x, 0);
     CanvasLineUp(R.x, R.y, R.x, 0);
     Points hem;
-    if (!Spline({{L.x, 0}, {L.x / 2, -0.625}, {0, -0.375}, {R.x / 2, 0}, {R.x, 0}}, Count(150, 10),
+    if (!Spline({{L.x, 0}, {L.x / 2, -0.625}, {0, -0.375}, {R.x / 2, 0}, {R.x, 0}}, CurveCount(150, 10),
                 hem))
         return false;
-    DrawPolyline(hem);
+    Polyline(Up, hem);
     if (const Point2D* p = FirstAtOrRightOf(hem, -3))
         CanvasLineUp(p->x, p->y, p->x, p->y + 3);
     CanvasLineUp(0, s.cap.T.y - 1, 0, 1);
@@ -622,10 +596,10 @@ bool DraftGatheredShortLower(const Sleeve& s)
                  {R.x / 2, L.y - 2.25},
                  {3 * R.x / 4, R.y - 2.1},
                  {R.x, R.y - 2}},
-                Count(150, 10), hem))
+                CurveCount(150, 10), hem))
         return false;
-    DrawPolyline(hem);
-    DrawRectangle(-s.B / 2, ul - 4, s.B / 2, ul - 6);
+    Polyline(Up, hem);
+    Rectangle(Up, -s.B / 2, ul - 4, s.B / 2, ul - 6);
     CanvasSelectPen(s.thin);
     CanvasLineUp(0, ul - 4.2, 0, ul - 5.8);
     CanvasLineUp(T.x, T.y, 0, ul - 2);
@@ -672,8 +646,8 @@ bool DrawBishopMiddle(const Points& cap, std::size_t& front, std::size_t& back)
     }
     front = i - 1;
     back = j;
-    MoveTo(cap[front]);
-    DrawOn(cap, front + 1, back - 1);
+    MoveTo(Up, cap[front]);
+    LineThrough(Up, cap, front + 1, back - 1);
     return true;
 }
 
@@ -688,7 +662,7 @@ bool DraftBishopLower(Sleeve& s, const Points& cap, std::size_t front, std::size
 
     Points hem;
     if (!Spline({{L.x, y0}, {L.x / 2, y0 - 0.625}, {0, y0 - 0.375}, {R.x / 2, y0}, {R.x, y0}},
-                Count(150, 10), hem))
+                CurveCount(150, 10), hem))
         return false;
     const Point2D* backHem = FirstAtOrRightOf(hem, backPivot.x);
     const Point2D* frontHem = FirstAtOrRightOf(hem, frontPivot.x);
@@ -716,22 +690,22 @@ bool DraftBishopLower(Sleeve& s, const Points& cap, std::size_t front, std::size
     for (std::size_t i = 1; i <= front; ++i)
         frontPanel[i] = Turned(redrawn[i], frontPivot, frontAngle);
     frontPanel[0] = frontCorner;
-    MoveTo(frontCorner);
-    LineTo(frontPanel[1]);
+    MoveTo(Up, frontCorner);
+    LineTo(Up, frontPanel[1]);
     DrawWithFrontNotch(frontPanel, 1, front, s.frontNotch);
 
-    MoveTo(redrawn[back - 1]);
+    MoveTo(Up, redrawn[back - 1]);
     for (std::size_t i = back; i < redrawn.size(); ++i)
         backPanel.push_back(Turned(redrawn[i], backPivot, backAngle));
-    DrawOn(backPanel, 0, backPanel.size() - 1);
+    LineThrough(Up, backPanel, 0, backPanel.size() - 1);
 
     Points backCurve;
-    if (!Bezier({c.C5, c.Q, L}, Count(20, 12), backCurve))
+    if (!Bezier({c.C5, c.Q, L}, CurveCount(20, 12), backCurve))
         return false;
     for (Point2D& p : backCurve)
         p = Turned(p, backPivot, backAngle);
-    DrawOn(backCurve, 1, backCurve.size() - 1);
-    LineTo(backCorner);
+    LineThrough(Up, backCurve, 1, backCurve.size() - 1);
+    LineTo(Up, backCorner);
     DrawBackNotch(backCurve, s.backNotch, 0);
 
     if (sa > 0) {
@@ -747,8 +721,8 @@ bool DraftBishopLower(Sleeve& s, const Points& cap, std::size_t front, std::size
         const Point2D frontTop{frontPanel[1].x + sa, frontPanel[1].y};
         const Point2D backFrom{backCorner.x - sa, backCorner.y};
         const Point2D backTop{backCurve.back().x - sa, backCurve.back().y};
-        Line(frontFrom, frontTop);
-        Line(backFrom, backTop);
+        Line(Up, frontFrom, frontTop);
+        Line(Up, backFrom, backTop);
         CloseFrontCorner(s, frontFrom, frontTop);
         CloseBackCorner(s, backFrom, backTop);
         CanvasSelectPen(s.outline);
@@ -762,9 +736,9 @@ bool DraftBishopLower(Sleeve& s, const Points& cap, std::size_t front, std::size
                  *frontHem,
                  frontHemTurned,
                  frontCorner},
-                Count(100, 10), newHem))
+                CurveCount(100, 10), newHem))
         return false;
-    DrawPolyline(newHem);
+    Polyline(Up, newHem);
     if (const Point2D* p = FirstAtOrRightOf(newHem, -3))
         CanvasLineUp(p->x, p->y, p->x, p->y + 3.25);
     CanvasSelectPen(s.thin);
@@ -782,14 +756,14 @@ bool DraftCuff(const Sleeve& s)
     CanvasLineUp(0, y0 - 1, 0, y0 - 2);
     CanvasLineUp(-c, y0 - 1, -c, y0 - 2);
     CanvasLineUp(-1.25, y0 - 3.25, -c + 1.25, y0 - 3.25);
-    const int count = Count(50, 8);
+    const int count = CurveCount(50, 8);
     Points corner;
     if (!Bezier({{0, y0 - 2}, {0, y0 - 3.25}, {-1.25, y0 - 3.25}}, count, corner))
         return false;
-    DrawPolyline(corner);
+    Polyline(Up, corner);
     if (!Bezier({{-c, y0 - 2}, {-c, y0 - 3.25}, {-c + 1.25, y0 - 3.25}}, count, corner))
         return false;
-    DrawPolyline(corner);
+    Polyline(Up, corner);
     CanvasLineUp(-3, y0 - 2, -5, y0 - 2);
     CanvasLineUp(-5, y0 - 2, -4.75, y0 - 1.75);
     CanvasLineUp(-5, y0 - 2, -4.75, y0 - 2.25);
@@ -890,9 +864,9 @@ bool DraftSleevePiece(Sleeve& s)
     const bool bishop = s.style->lower == Lower::Bishop;
     const double markX = s.code == 625 || s.code == 626 ? 0.75 : 0.25;
     CanvasLineUp(markX, c.T.y + 0.25, markX, c.T.y - 0.25);
-    MoveTo(c.R);
+    MoveTo(Up, c.R);
     Points capSpline;
-    if (!Spline({c.R, {c.C1.x, c.C1.y + 0.25}, c.C2, c.T, c.C4, c.C5}, Count(150, 20), capSpline))
+    if (!Spline({c.R, {c.C1.x, c.C1.y + 0.25}, c.C2, c.T, c.C4, c.C5}, CurveCount(150, 20), capSpline))
         return false;
     if (bishop) {
         std::size_t front = 0, back = 0;
@@ -904,9 +878,9 @@ bool DraftSleevePiece(Sleeve& s)
     DrawWithFrontNotch(capSpline, 0, capSpline.size() - 1, s.frontNotch);
 
     Points back;
-    if (!Bezier({c.C5, c.Q, c.L}, Count(50, 8), back))
+    if (!Bezier({c.C5, c.Q, c.L}, CurveCount(50, 8), back))
         return false;
-    DrawOn(back, 1, back.size() - 1);
+    LineThrough(Up, back, 1, back.size() - 1);
     if (s.sa > 0)
         DrawCapAllowance(s, capSpline, back);
     DrawBackNotch(back, s.backNotch, 0.125);

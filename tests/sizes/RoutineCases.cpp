@@ -38,6 +38,8 @@ Cases operator+(Cases a, const Cases& b)
     return a;
 }
 
+std::string Item(const char* name, int value) { return std::string(name) + "=" + std::to_string(value); }
+
 // The pants styles with the choices the pants view offers for each: waist
 // shaping 0 darts, 1 pleats, 2 gathers or 3 none, waistbands, closures for a
 // plain or no waistband (elastic ones take 3), pocket, cuff and vent flags.
@@ -87,7 +89,6 @@ Cases PantsCases(PantsPiece piece)
 {
     const bool front = piece != PantsPiece::Back && piece != PantsPiece::FlairBack;
     Cases cases;
-    auto item = [](const char* name, int value) { return std::string(name) + "=" + std::to_string(value); };
     for (const PantsChoices& p : PantsStyles)
         for (int waistband : p.waistband) {
             const bool elastic = waistband >= 1 && waistband <= 3;
@@ -106,21 +107,84 @@ Cases PantsCases(PantsPiece piece)
                             for (int vent : p.vent) {
                                 if (cuff && vent)
                                     continue;
-                                Case c = {item("style", p.style), item("waistband", waistband),
-                                          item("closure", closure), item("pocket", pocket),
-                                          item("cuff", cuff), item("PantsVent", vent)};
+                                Case c = {Item("style", p.style), Item("waistband", waistband),
+                                          Item("closure", closure), Item("pocket", pocket),
+                                          Item("cuff", cuff), Item("PantsVent", vent)};
                                 if (!front) {
                                     cases.push_back(c);
                                     continue;
                                 }
-                                c.push_back(item("waistShaping", shaping));
+                                c.push_back(Item("waistShaping", shaping));
                                 for (int pieces = 0; pieces <= pocket; ++pieces) {
                                     cases.push_back(c);
-                                    cases.back().push_back(item("pocketPieces", pieces));
+                                    cases.back().push_back(Item("pocketPieces", pieces));
                                 }
                             }
                 }
         }
+    return cases;
+}
+
+// The blouse view's fronts with every neckline, styling, closure, pocket and
+// sleeve its buttons combine into CurrentStyleIndex and StyleOptionIndex.
+// `code` gives the routine's style code for a styling button.
+Cases SemiFittedCases(std::initializer_list<std::pair<int, int>> stylingCodes)
+{
+    Cases cases;
+    for (const auto& [styling, code] : stylingCodes)
+        for (int neckline = 1; neckline <= 3; ++neckline)
+            cases.push_back({Item("code", code), Item("StyleOptionIndex", (neckline - 1) * 5 + styling)});
+    return cases;
+}
+
+Cases LooseBlouseCases()
+{
+    Cases cases;
+    const int codes[] = {723, 725, 724, 726};
+    for (int styling = 1; styling <= 4; ++styling) {
+        std::vector<int> options = {styling, styling + 4, styling + 10, styling + 14};
+        if (styling <= 2)  // the V neckline hides the neck tucks
+            options.push_back(styling + 8);
+        for (int option : options)
+            cases.push_back({Item("code", codes[styling - 1]), Item("StyleOptionIndex", option)});
+    }
+    return cases;
+}
+
+Cases TunicCases(int code, int firstStyle)
+{
+    Cases cases;
+    for (int style = firstStyle; style < firstStyle + 3; ++style)
+        for (int neckline = 1; neckline <= 4; ++neckline)
+            for (int closure = 0; closure <= (neckline == 1 ? 1 : 0); ++closure)
+                for (int pocket = 0; pocket <= 3; ++pocket) {
+                    const int option = neckline == 1 ? 1 + closure + 2 * pocket : 4 * neckline + pocket + 1;
+                    cases.push_back({Item("code", code), Item("option", option), Item("CurrentStyleIndex", style)});
+                }
+    return cases;
+}
+
+// The dress shirts: two stylings, four necklines, four sleeves.
+Cases ShirtCases(int firstStyle, int code1, int code2)
+{
+    Cases cases;
+    for (int style = firstStyle; style < firstStyle + 4; ++style)
+        for (int neckline = 1; neckline <= 4; ++neckline)
+            for (int styling = 1; styling <= 2; ++styling)
+                cases.push_back({Item("code", styling == 1 ? code1 : code2),
+                                 Item("StyleOptionIndex", (neckline - 1) * 2 + styling),
+                                 Item("CurrentStyleIndex", style)});
+    return cases;
+}
+
+Cases PulloverCases()
+{
+    Cases cases;
+    for (int style = 21; style <= 23; ++style)
+        for (int closure = 0; closure <= 3; ++closure)
+            for (int pocket = 0; pocket <= 1; ++pocket)
+                cases.push_back({Item("code", 713), Item("StyleOptionIndex", 2 * closure + pocket + 1),
+                                 Item("CurrentStyleIndex", style)});
     return cases;
 }
 
@@ -143,6 +207,14 @@ const RoutineCases StyleCodes[] = {
     {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110})},
     {"DraftFrontNecklineVariant", Codes({3, 4, 5})},
     {"DraftBackNecklineVariant", Codes({103, 104, 105})},
+    {"DraftSemiFittedFront", SemiFittedCases({{1, 650}, {4, 653}, {5, 654}})},
+    {"DraftSemiFittedUnderarmDartFront", SemiFittedCases({{2, 651}})},
+    {"DraftSemiFittedShoulderDartFront", SemiFittedCases({{3, 652}})},
+    {"DraftLooseBlouseFront", LooseBlouseCases()},
+    {"DraftTunicFront", TunicCases(720, 7) + TunicCases(721, 10)},
+    {"DraftPrincessShirtFront", ShirtCases(13, 17, 12)},
+    {"DraftLooseShirtFront", ShirtCases(17, 716, 717)},
+    {"DraftFittedPulloverFront", PulloverCases()},
     {"DraftSkirtFront", Codes({401, 402, 403})},
     {"DraftSkirtBack", Codes({411, 412, 413})},
     {"DraftPantsFront", PantsCases(PantsPiece::Front)},
@@ -211,8 +283,6 @@ std::vector<RoutineCase> OneCasePerStyleCode(std::vector<std::string>& unlisted)
         for (std::size_t i = 0; i < c.arguments.size(); ++i)
             if (IsStyleCode(c.routine->arguments[i]))
                 key += " " + std::to_string(c.arguments[i]);
-        for (const std::string& setting : c.settings)
-            key += " " + setting;
         if (seen.insert(key).second)
             cases.push_back(std::move(c));
     }

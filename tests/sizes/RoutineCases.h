@@ -20,8 +20,8 @@ struct RoutineCase {
 // codes listed here gets no case; its name goes into `unlisted`.
 std::vector<RoutineCase> EveryRoutineCase(std::vector<std::string>& unlisted);
 
-// One case for each routine, style code and set of drafting variables: the
-// option arguments keep their first values.
+// The first case of each routine and style code: one draft per construction,
+// for sweeps that draft every case many times over.
 std::vector<RoutineCase> OneCasePerStyleCode(std::vector<std::string>& unlisted);
 
 // Resets the drafting state and sets the case's variables; returns what could
