@@ -46,57 +46,102 @@ void LinkByIndex(XYPolygon* polygon, XYNode* node, XYNode* from)
     from->next = node;
 }
 
-void FreeNodes(XYNode* node)
-{
-    while (node) {
-        XYNode* next = node->next;
-        delete node;
-        node = next;
-    }
-}
-
-// The points of one curve, collected before any of them reaches the caller's
-// polygon, so that running out of memory half-way adds nothing.
-class NodeBatch {
+// Links the nodes of one curve into a polygon as they come. The nodes are
+// reserved before the first one is linked, so that a curve for which memory
+// runs out adds nothing.
+class CurveWriter {
 public:
-    NodeBatch() = default;
-    NodeBatch(const NodeBatch&) = delete;
-    NodeBatch& operator=(const NodeBatch&) = delete;
-    ~NodeBatch() { FreeNodes(first_); }
+    explicit CurveWriter(XYPolygon* polygon) : polygon_(polygon) {}
 
-    // False when memory ran out.
-    bool Add(std::int32_t index, double x, double y)
-    {
-        XYNode* node = new (std::nothrow) XYNode{index, x, y, last_, nullptr};
-        if (!node)
-            return false;
-        (last_ ? last_->next : first_) = node;
-        last_ = node;
-        return true;
-    }
-
-    const XYNode* Last() const { return last_; }
-
-    // A batch's indices never decrease, so each node's walk can start at the
+    // A curve's indices never decrease, so each node's walk can start at the
     // node linked before it.
-    void MoveInto(XYPolygon* polygon)
+    const XYNode* Add(std::int32_t index, double x, double y)
     {
-        XYNode* from = nullptr;
-        while (first_) {
-            XYNode* node = first_;
-            first_ = node->next;
-            LinkByIndex(polygon, node, from);
-            from = node;
-        }
-        last_ = nullptr;
+        XYNode* node = Geometry.Nodes.Take();
+        node->index = index;
+        node->x = x;
+        node->y = y;
+        LinkByIndex(polygon_, node, last_);
+        last_ = node;
+        return node;
     }
 
 private:
-    XYNode* first_ = nullptr;
+    XYPolygon* polygon_;
     XYNode* last_ = nullptr;
 };
 
+bool ReserveNodes(std::int64_t count)
+{
+    if (Geometry.Nodes.Reserve(static_cast<std::size_t>(count)))
+        return true;
+    OutOfMemory();
+    return false;
+}
+
 }  // namespace
+
+XYNodePool::XYNodePool(XYNodePool&& other) noexcept : free_(other.free_), held_(other.held_)
+{
+    other.free_ = nullptr;
+    other.held_ = 0;
+}
+
+XYNodePool& XYNodePool::operator=(XYNodePool&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        free_ = other.free_;
+        held_ = other.held_;
+        other.free_ = nullptr;
+        other.held_ = 0;
+    }
+    return *this;
+}
+
+XYNodePool::~XYNodePool() { Release(); }
+
+bool XYNodePool::Reserve(std::size_t count)
+{
+    while (held_ < count) {
+        XYNode* node = new (std::nothrow) XYNode;
+        if (!node)
+            return false;
+        node->next = free_;
+        free_ = node;
+        ++held_;
+    }
+    return true;
+}
+
+XYNode* XYNodePool::Take()
+{
+    XYNode* node = free_;
+    free_ = node->next;
+    --held_;
+    return node;
+}
+
+void XYNodePool::Give(XYNode* first)
+{
+    while (first) {
+        XYNode* next = first->next;
+        first->next = free_;
+        free_ = first;
+        ++held_;
+        first = next;
+    }
+}
+
+void XYNodePool::Release()
+{
+    while (free_) {
+        XYNode* next = free_->next;
+        delete free_;
+        free_ = next;
+    }
+    held_ = 0;
+}
 
 XYPolygon& XYPolygon::operator=(XYPolygon&& other) noexcept
 {
@@ -112,17 +157,16 @@ XYPolygon::~XYPolygon() { tg_dispose_xy_polygon(this); }
 
 void tg_build_xy_polygon(XYPolygon* polygon, XYNode node)
 {
-    XYNode* copy = new (std::nothrow) XYNode{node.index, node.x, node.y, nullptr, nullptr};
-    if (!copy) {
-        OutOfMemory();
+    if (!ReserveNodes(1))
         return;
-    }
+    XYNode* copy = Geometry.Nodes.Take();
+    *copy = XYNode{node.index, node.x, node.y, nullptr, nullptr};
     LinkByIndex(polygon, copy, nullptr);
 }
 
 void tg_dispose_xy_polygon(XYPolygon* polygon)
 {
-    FreeNodes(polygon->head);
+    Geometry.Nodes.Give(polygon->head);
     polygon->head = nullptr;
 }
 
@@ -198,7 +242,9 @@ void tg_arcpnts(const ArcRec& arc, int n, XYPolygon* polygon, std::int32_t* coun
     // Always counterclockwise: an end before the start lies a turn further on.
     const double step = GeoExceeds(start, end) ? (GeoTwoPi - start + end) / n : (end - start) / n;
 
-    NodeBatch batch;
+    if (!ReserveNodes(static_cast<std::int64_t>(n) + 1))
+        return;
+    CurveWriter curve(polygon);
     for (int i = 0; i <= n; ++i) {
         double a = start + i * step;
         if (GeoExceeds(a, GeoTwoPi))
@@ -215,12 +261,8 @@ void tg_arcpnts(const ArcRec& arc, int n, XYPolygon* polygon, std::int32_t* coun
         } else {
             pntangledist(1, arc.cx, arc.cy, arc.r, a, &p);
         }
-        if (!batch.Add(i, p.x, p.y)) {
-            OutOfMemory();
-            return;
-        }
+        curve.Add(i, p.x, p.y);
     }
-    batch.MoveInto(polygon);
     *count = n + 1;
 }
 
@@ -297,27 +339,27 @@ void tg_ellipsepnts(double x1, double y1, double x2, double y2, int* n, std::int
     const double ratio = b / a;
     const auto upper = [&](double x) { return cy + ratio * std::sqrt(a * a - (x - cx) * (x - cx)); };
 
-    // The upper half from the right end with x stepping evenly, then the lower
-    // half as its mirror image back to the right end.
-    NodeBatch batch;
-    bool ok = batch.Add(0, cx + a, cy);
-    for (int i = 1; ok && i < q; ++i) {
-        const double x = cx + a - i * a / q;
-        ok = batch.Add(0, x, upper(x));
-    }
-    ok = ok && batch.Add(0, cx, cy + b);
-    for (int i = 1; ok && i < q; ++i) {
-        const double x = cx - i * a / q;
-        ok = batch.Add(0, x, upper(x));
-    }
-    ok = ok && batch.Add(0, cx - a, cy);
-    for (const XYNode* node = ok ? batch.Last()->prev : nullptr; ok && node; node = node->prev)
-        ok = batch.Add(0, node->x, 2 * cy - node->y);
-    if (!ok) {
-        OutOfMemory();
+    if (!ReserveNodes(static_cast<std::int64_t>(points) + 1))
         return;
+    // The upper half from the right end with x stepping evenly, then the lower
+    // half as its mirror image back to the right end. All the nodes have the
+    // same index, so they follow one another in the polygon.
+    CurveWriter curve(polygon);
+    const XYNode* first = curve.Add(0, cx + a, cy);
+    for (int i = 1; i < q; ++i) {
+        const double x = cx + a - i * a / q;
+        curve.Add(0, x, upper(x));
     }
-    batch.MoveInto(polygon);
+    curve.Add(0, cx, cy + b);
+    for (int i = 1; i < q; ++i) {
+        const double x = cx - i * a / q;
+        curve.Add(0, x, upper(x));
+    }
+    const XYNode* node = curve.Add(0, cx - a, cy);
+    do {
+        node = node->prev;
+        curve.Add(0, node->x, 2 * cy - node->y);
+    } while (node != first);
     *n = points;
     *count = points + 1;
 }
@@ -474,7 +516,9 @@ void tg_bspline_2d(int n, const XYPolygon* controls, int* total, XYPolygon* out)
     }
     const int steps = static_cast<int>(rounded / (n - 3));
 
-    NodeBatch batch;
+    if (!ReserveNodes(1 + static_cast<std::int64_t>(n - 3) * steps))
+        return;
+    CurveWriter curve(out);
     std::int32_t index = 0;
     const XYNode* p0 = controls->head;
     for (int span = 1; span <= n - 3; ++span, p0 = p0->next) {
@@ -494,13 +538,9 @@ void tg_bspline_2d(int n, const XYPolygon* controls, int* total, XYPolygon* out)
             const double t = static_cast<double>(u) / steps;
             const double x = ((a3x * t + a2x) * t + a1x) * t + a0x;
             const double y = ((a3y * t + a2y) * t + a1y) * t + a0y;
-            if (!batch.Add(index++, x, y)) {
-                OutOfMemory();
-                return;
-            }
+            curve.Add(index++, x, y);
         }
     }
-    batch.MoveInto(out);
     *total = index;
 }
 
