@@ -19,7 +19,7 @@ void OutOfMemory()
 // Links node after the last node whose index is not larger than its own.
 // The walk starts at from, a node of the polygon whose index is not larger
 // than node's, or at the head when from is null.
-void LinkByIndex(XYPolygon* polygon, XYNode* node, XYNode* from)
+inline void LinkByIndex(XYPolygon* polygon, XYNode* node, XYNode* from)
 {
     XYNode* head = polygon->head;
     if (!head) {
@@ -124,13 +124,15 @@ XYNode* XYNodePool::Take()
 
 void XYNodePool::Give(XYNode* first)
 {
-    while (first) {
-        XYNode* next = first->next;
-        first->next = free_;
-        free_ = first;
+    if (!first)
+        return;
+    // The chain joins the pool as it is, in front of the nodes held.
+    XYNode* last = first;
+    ++held_;
+    for (; last->next; last = last->next)
         ++held_;
-        first = next;
-    }
+    last->next = free_;
+    free_ = first;
 }
 
 void XYNodePool::Release()
@@ -278,11 +280,13 @@ void beziercurve2d(const Point2D* controls, int n, int m, Point2D* out)
         return;
     }
     const int degree = n - 1;
-    // C(degree, k), exact: the largest, C(29, 14), is far inside 53 bits.
-    double binomial[30];
+    // The control points weighted by C(degree, k), the same for every t. The
+    // coefficients are exact: the largest, C(29, 14), is far inside 53 bits.
+    Point2D weighted[30];
     std::uint64_t c = 1;
     for (int k = 0; k <= degree; ++k) {
-        binomial[k] = static_cast<double>(c);
+        const double binomial = static_cast<double>(c);
+        weighted[k] = {binomial * controls[k].x, binomial * controls[k].y};
         c = c * static_cast<std::uint64_t>(degree - k) / static_cast<std::uint64_t>(k + 1);
     }
     const double delta = inverse(static_cast<double>(m) - 1);
@@ -294,21 +298,21 @@ void beziercurve2d(const Point2D* controls, int n, int m, Point2D* out)
         double x = 0, y = 0, scale = 1;
         if (GeoAtMost(t, 0.5)) {
             const double ratio = t / u;
-            x = binomial[degree] * controls[degree].x;
-            y = binomial[degree] * controls[degree].y;
+            x = weighted[degree].x;
+            y = weighted[degree].y;
             for (int k = degree - 1; k >= 0; --k) {
-                x = x * ratio + binomial[k] * controls[k].x;
-                y = y * ratio + binomial[k] * controls[k].y;
+                x = x * ratio + weighted[k].x;
+                y = y * ratio + weighted[k].y;
             }
             for (int k = 0; k < degree; ++k)
                 scale *= u;
         } else {
             const double ratio = u / t;
-            x = binomial[0] * controls[0].x;
-            y = binomial[0] * controls[0].y;
+            x = weighted[0].x;
+            y = weighted[0].y;
             for (int k = 1; k <= degree; ++k) {
-                x = x * ratio + binomial[k] * controls[k].x;
-                y = y * ratio + binomial[k] * controls[k].y;
+                x = x * ratio + weighted[k].x;
+                y = y * ratio + weighted[k].y;
             }
             for (int k = 0; k < degree; ++k)
                 scale *= t;
