@@ -52,11 +52,20 @@ Point2D PointToward(const Point2D& from, const Point2D& to, double d)
     return {from.x + d * (to.x - from.x) / length, from.y + d * (to.y - from.y) / length};
 }
 
+std::size_t PolygonSize(const XYPolygon& polygon)
+{
+    std::size_t count = 0;
+    for (const XYNode* node = polygon.head; node; node = node->next)
+        ++count;
+    return count;
+}
+
 PointSeq PolygonPoints(const XYPolygon& polygon)
 {
-    PointSeq points;
+    PointSeq points(PolygonSize(polygon));
+    Point2D* point = points.data();
     for (const XYNode* node = polygon.head; node; node = node->next)
-        points.push_back({node->x, node->y});
+        *point++ = {node->x, node->y};
     return points;
 }
 
@@ -1074,10 +1083,9 @@ void BackDraft::DrawNeckline(const DraftingPens& pens) const
         SetStatusText(CurveErrorMessage);
         return;
     }
-    const PointSeq points = PolygonPoints(polygon);
-    const std::size_t q = (points.size() - 1) / 4;
+    const std::size_t q = (PolygonSize(polygon) - 1) / 4;
     MoveTo(Down, b_.N);
-    LineThrough(Down, points, shell ? 0 : 1, q);
+    CanvasLineThrough(polygon.head, shell ? 0 : 1, q);
     if (shell)
         return;
     // The segments from N to CBN; the next one runs past center back, where
