@@ -457,12 +457,19 @@ void bspline(const Point2D* points, int, int first, int last, int m, Point2D* ou
     const Point2D* p = points + (first - 1);
     const int lastPoint = static_cast<int>(count - 1);
 
-    std::unique_ptr<SplineEntry[]> table(new (std::nothrow) SplineEntry[static_cast<std::size_t>(count)]);
-    if (!table) {
-        OutOfMemory();
-        return;
+    // The drafting routines' splines run through a handful of points: their
+    // table lives on the stack, and only longer ones take one from the heap.
+    SplineEntry small[8];
+    std::unique_ptr<SplineEntry[]> large;
+    SplineEntry* t = small;
+    if (count > std::ssize(small)) {
+        large.reset(new (std::nothrow) SplineEntry[static_cast<std::size_t>(count)]);
+        if (!large) {
+            OutOfMemory();
+            return;
+        }
+        t = large.get();
     }
-    SplineEntry* t = table.get();
     for (int j = 1; j <= lastPoint; ++j) {
         const double dx = p[j].x - p[j - 1].x;
         const double dy = p[j].y - p[j - 1].y;

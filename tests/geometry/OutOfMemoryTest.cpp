@@ -193,10 +193,18 @@ TEST_F(OutOfMemory, PolygonsOutliveAResetPool)
 
 TEST_F(OutOfMemory, SplineTableFailureWritesNothing)
 {
-    const Point2D points[] = {{0, 0}, {1, 2}, {3, 3}, {4, 1}, {6, 0}, {7, 2}};
+    // Splines through a few points need no memory; this one needs a table.
+    std::vector<Point2D> points;
+    for (int j = 0; j < 12; ++j)
+        points.push_back({double(j), double(j % 3)});
     std::vector<Point2D> out(150, Point2D{7, 7});
+    Allocations = 0;
+    bspline(points.data(), 6, 1, 6, 150, std::vector<Point2D>(150).data());
+    EXPECT_EQ(tg_get_geostatus(), GeoOk);
+    EXPECT_EQ(Allocations, 0);
+
     AllocationsLeft = 0;
-    bspline(points, 6, 1, 6, 150, out.data());
+    bspline(points.data(), 12, 1, 12, 150, out.data());
     EXPECT_EQ(tg_get_geostatus(), GeoOutOfMemory);
     EXPECT_EQ(Beeps, 1);
     for (const Point2D& p : out)
