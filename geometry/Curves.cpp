@@ -46,28 +46,47 @@ inline void LinkByIndex(XYPolygon* polygon, XYNode* node, XYNode* from)
     from->next = node;
 }
 
-// Links the nodes of one curve into a polygon as they come. The nodes are
-// reserved before the first one is linked, so that a curve for which memory
-// runs out adds nothing.
-class CurveWriter {
+// The points of one curve, chained from reserved nodes before any of them
+// reaches the caller's polygon (which may hold the points the curve is
+// computed from). Reserving all the nodes first means that a curve for which
+// memory runs out adds nothing.
+class CurveNodes {
 public:
-    explicit CurveWriter(XYPolygon* polygon) : polygon_(polygon) {}
+    CurveNodes() = default;
+    CurveNodes(const CurveNodes&) = delete;
+    CurveNodes& operator=(const CurveNodes&) = delete;
+    ~CurveNodes() { Geometry.Nodes.Give(first_); }
 
-    // A curve's indices never decrease, so each node's walk can start at the
-    // node linked before it.
     const XYNode* Add(std::int32_t index, double x, double y)
     {
         XYNode* node = Geometry.Nodes.Take();
-        node->index = index;
-        node->x = x;
-        node->y = y;
-        LinkByIndex(polygon_, node, last_);
+        *node = XYNode{index, x, y, last_, nullptr};
+        (last_ ? last_->next : first_) = node;
         last_ = node;
         return node;
     }
 
+    // A curve's indices never decrease, so each node's walk can start at the
+    // node linked before it, and an empty polygon takes the chain as it is.
+    void MoveInto(XYPolygon* polygon)
+    {
+        if (!polygon->head) {
+            polygon->head = first_;
+            first_ = last_ = nullptr;
+            return;
+        }
+        XYNode* from = nullptr;
+        while (first_) {
+            XYNode* node = first_;
+            first_ = node->next;
+            LinkByIndex(polygon, node, from);
+            from = node;
+        }
+        last_ = nullptr;
+    }
+
 private:
-    XYPolygon* polygon_;
+    XYNode* first_ = nullptr;
     XYNode* last_ = nullptr;
 };
 
@@ -246,7 +265,7 @@ void tg_arcpnts(const ArcRec& arc, int n, XYPolygon* polygon, std::int32_t* coun
 
     if (!ReserveNodes(static_cast<std::int64_t>(n) + 1))
         return;
-    CurveWriter curve(polygon);
+    CurveNodes curve;
     for (int i = 0; i <= n; ++i) {
         double a = start + i * step;
         if (GeoExceeds(a, GeoTwoPi))
@@ -265,6 +284,7 @@ void tg_arcpnts(const ArcRec& arc, int n, XYPolygon* polygon, std::int32_t* coun
         }
         curve.Add(i, p.x, p.y);
     }
+    curve.MoveInto(polygon);
     *count = n + 1;
 }
 
@@ -346,10 +366,9 @@ void tg_ellipsepnts(double x1, double y1, double x2, double y2, int* n, std::int
     if (!ReserveNodes(static_cast<std::int64_t>(points) + 1))
         return;
     // The upper half from the right end with x stepping evenly, then the lower
-    // half as its mirror image back to the right end. All the nodes have the
-    // same index, so they follow one another in the polygon.
-    CurveWriter curve(polygon);
-    const XYNode* first = curve.Add(0, cx + a, cy);
+    // half as its mirror image back to the right end.
+    CurveNodes curve;
+    curve.Add(0, cx + a, cy);
     for (int i = 1; i < q; ++i) {
         const double x = cx + a - i * a / q;
         curve.Add(0, x, upper(x));
@@ -359,11 +378,10 @@ void tg_ellipsepnts(double x1, double y1, double x2, double y2, int* n, std::int
         const double x = cx - i * a / q;
         curve.Add(0, x, upper(x));
     }
-    const XYNode* node = curve.Add(0, cx - a, cy);
-    do {
-        node = node->prev;
+    const XYNode* left = curve.Add(0, cx - a, cy);
+    for (const XYNode* node = left->prev; node; node = node->prev)
         curve.Add(0, node->x, 2 * cy - node->y);
-    } while (node != first);
+    curve.MoveInto(polygon);
     *n = points;
     *count = points + 1;
 }
@@ -529,7 +547,7 @@ void tg_bspline_2d(int n, const XYPolygon* controls, int* total, XYPolygon* out)
 
     if (!ReserveNodes(1 + static_cast<std::int64_t>(n - 3) * steps))
         return;
-    CurveWriter curve(out);
+    CurveNodes curve;
     std::int32_t index = 0;
     const XYNode* p0 = controls->head;
     for (int span = 1; span <= n - 3; ++span, p0 = p0->next) {
@@ -552,6 +570,7 @@ void tg_bspline_2d(int n, const XYPolygon* controls, int* total, XYPolygon* out)
             curve.Add(index++, x, y);
         }
     }
+    curve.MoveInto(out);
     *total = index;
 }
 
