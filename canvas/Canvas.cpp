@@ -97,6 +97,29 @@ inline bool Prepare(double x, double y, bool up, DevicePoint* device, DevicePoin
     return false;
 }
 
+// The DXF segment and the captured points of a stroke of the drawing pass.
+void RecordAndCapture(Op op, bool up, double x1, double y1, double x2, double y2)
+{
+    if (Draft.DxfRecording && Draft.DxfFile) {
+        const double sign = up ? 1.0 : -1.0;
+        switch (op) {
+        case Op::Move: break;
+        case Op::LineTo: WriteSegment(Draft.DxfPenX, sign * Draft.DxfPenY, x1, sign * y1); break;
+        case Op::Segment: WriteSegment(x1, sign * y1, x2, sign * y2); break;
+        }
+    }
+    if (Draft.DxfRecording && op != Op::Segment) {
+        Draft.DxfPenX = x1;
+        Draft.DxfPenY = y1;
+    }
+
+    if (Draft.CaptureMode) {
+        if (op != Op::LineTo) AddCapturedPoint(PenUpMarker, PenUpMarker);
+        AddCapturedPoint(x1, y1);
+        if (op == Op::Segment) AddCapturedPoint(x2, y2);
+    }
+}
+
 // Each operation is its own instance, so that the choices below fold away
 // on the way of every curve point.
 template <Op op, bool up>
@@ -119,26 +142,8 @@ void Stroke(double x1, double y1, double x2 = 0, double y2 = 0)
     if (!Prepare(x1, y1, up, &device[0], &placed[0]) ||
         (n == 2 && !Prepare(x2, y2, up, &device[1], &placed[1])))
         return;
-
-    if (Draft.DxfRecording && Draft.DxfFile) {
-        const double sign = up ? 1.0 : -1.0;
-        switch (op) {
-        case Op::Move: break;
-        case Op::LineTo: WriteSegment(Draft.DxfPenX, sign * Draft.DxfPenY, x1, sign * y1); break;
-        case Op::Segment: WriteSegment(x1, sign * y1, x2, sign * y2); break;
-        }
-    }
-    if (Draft.DxfRecording && op != Op::Segment) {
-        Draft.DxfPenX = x1;
-        Draft.DxfPenY = y1;
-    }
-
-    if (Draft.CaptureMode) {
-        if (op != Op::LineTo) AddCapturedPoint(PenUpMarker, PenUpMarker);
-        AddCapturedPoint(x1, y1);
-        if (op == Op::Segment) AddCapturedPoint(x2, y2);
-    }
-
+    if (Draft.DxfRecording || Draft.CaptureMode)
+        RecordAndCapture(op, up, x1, y1, x2, y2);
     if (!Draft.CanvasDC)
         return;
     if (op == Op::LineTo)
