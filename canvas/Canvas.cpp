@@ -170,6 +170,13 @@ void Label(double x, double y, const char* text, bool up)
     Draft.CanvasDC->SelectSystemFont();
 }
 
+void LineThrough(const XYNode* node, std::size_t from, std::size_t to, void (*lineTo)(double, double))
+{
+    for (std::size_t i = 0; node && i <= to; ++i, node = node->next)
+        if (i >= from)
+            lineTo(node->x, node->y);
+}
+
 }  // namespace
 
 void CanvasMoveTo(double x, double y) { Stroke<Op::Move, false>(x, y); }
@@ -181,17 +188,6 @@ void CanvasMoveToUp(double x, double y) { Stroke<Op::Move, true>(x, y); }
 void CanvasLineToUp(double x, double y) { Stroke<Op::LineTo, true>(x, y); }
 void CanvasLineUp(double x1, double y1, double x2, double y2) { Stroke<Op::Segment, true>(x1, y1, x2, y2); }
 void CanvasTextUp(double x, double y, const char* text) { Label(x, y, text, true); }
-
-namespace {
-
-void LineThrough(const XYNode* node, std::size_t from, std::size_t to, void (*lineTo)(double, double))
-{
-    for (std::size_t i = 0; node && i <= to; ++i, node = node->next)
-        if (i >= from)
-            lineTo(node->x, node->y);
-}
-
-}  // namespace
 
 void CanvasLineThrough(const XYNode* first, std::size_t from, std::size_t to)
 {
