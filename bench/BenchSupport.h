@@ -27,14 +27,19 @@ inline bool LoadStandardSize(benchmark::State& state, const char* size = "woman1
 // Bounds pass and drawing pass into a device that draws nothing, on the
 // printer at full size.
 template <typename Draft>
+void DraftBothPasses(NullDC& dc, Draft draft)
+{
+    StartBoundsPass(&dc, 100, 1);
+    benchmark::DoNotOptimize(draft());
+    StartDrawingPass();
+    benchmark::DoNotOptimize(draft());
+}
+
+template <typename Draft>
 void BothPasses(benchmark::State& state, Draft draft)
 {
     NullDC dc;
-    for (auto _ : state) {
-        StartBoundsPass(&dc, 100, 1);
-        benchmark::DoNotOptimize(draft());
-        StartDrawingPass();
-        benchmark::DoNotOptimize(draft());
-    }
+    for (auto _ : state)
+        DraftBothPasses(dc, draft);
     ::Draft.Reset();
 }

@@ -2,9 +2,7 @@
 
 #include "canvas/DraftContext.h"
 
-#include <cmath>
 #include <cstring>
-#include <optional>
 
 DraftContext Draft;
 CapturedPoints Captured;
@@ -35,51 +33,46 @@ void EmptyPointList()
 
 namespace {
 
-// Truncates toward zero; a value with no 32-bit device unit (NaN, infinity,
-// out of range) has none, and the operation that met it is skipped.
-std::optional<int> ToDevice(long double value)
-{
-    if (!std::isfinite(value))
-        return std::nullopt;
-    long double t = std::trunc(value);
-    if (t < -2147483648.0L || t > 2147483647.0L)
-        return std::nullopt;
-    return static_cast<int>(t);
-}
-
 struct DevicePoint {
     int x, y;
 };
 
-std::optional<DevicePoint> Convert(double x, double y, bool up)
+// Truncates toward zero into *unit; false when the value has no 32-bit device
+// unit (NaN, infinity, out of range), and the operation that met it is
+// skipped. The bounds are the first values whose truncation leaves the range;
+// NaN fails both comparisons.
+inline bool ToDevice(double value, int* unit)
+{
+    if (!(value > -2147483649.0 && value < 2147483648.0))
+        return false;
+    *unit = static_cast<int>(value);
+    return true;
+}
+
+inline bool Convert(double x, double y, bool up, DevicePoint* device)
 {
     // The scale becomes a double before anything else: -UnitsPerInch has no
     // int for the most negative one.
     const double units = Draft.UnitsPerInch;
-    auto xd = ToDevice(static_cast<long double>(units * x));
-    auto yd = ToDevice(static_cast<long double>(up ? -(units * y) : units * y));
-    if (!xd || !yd)
-        return std::nullopt;
-    return DevicePoint{*xd, *yd};
+    return ToDevice(units * x, &device->x) && ToDevice(up ? -(units * y) : units * y, &device->y);
 }
 
-std::optional<DevicePoint> Place(DevicePoint d)
+// The box only ever grows to device points, so its corner is a whole unit
+// below 2^31 and double holds these sums exactly.
+inline bool Place(DevicePoint d, DevicePoint* placed)
 {
-    long double X, Y;
+    double X, Y;
     if (Draft.PrinterMode) {
-        X = static_cast<long double>(d.x) - Draft.BoundsMinX - Draft.PageOffsetX;
-        Y = static_cast<long double>(Draft.PageOffsetY) - d.y + Draft.BoundsMinY;
+        X = static_cast<double>(d.x) - Draft.BoundsMinX - Draft.PageOffsetX;
+        Y = static_cast<double>(Draft.PageOffsetY) - d.y + Draft.BoundsMinY;
     } else {
-        X = static_cast<long double>(d.x) - Draft.BoundsMinX + Draft.ViewOffsetX;
-        Y = static_cast<long double>(d.y) - Draft.BoundsMinY + Draft.ViewOffsetY;
+        X = static_cast<double>(d.x) - Draft.BoundsMinX + Draft.ViewOffsetX;
+        Y = static_cast<double>(d.y) - Draft.BoundsMinY + Draft.ViewOffsetY;
     }
-    auto px = ToDevice(X), py = ToDevice(Y);
-    if (!px || !py)
-        return std::nullopt;
-    return DevicePoint{*px, *py};
+    return ToDevice(X, &placed->x) && ToDevice(Y, &placed->y);
 }
 
-void Widen(DevicePoint d)
+inline void Widen(DevicePoint d)
 {
     const float x = static_cast<float>(d.x), y = static_cast<float>(d.y);
     if (x < Draft.BoundsMinX) Draft.BoundsMinX = x;
@@ -87,9 +80,6 @@ void Widen(DevicePoint d)
     if (y < Draft.BoundsMinY) Draft.BoundsMinY = y;
     if (y > Draft.BoundsMaxY) Draft.BoundsMaxY = y;
 }
-
-bool Recording() { return Draft.DxfRecording && !Draft.BoundsPass && Draft.DxfFile; }
-bool Capturing() { return Draft.CaptureMode && !Draft.BoundsPass; }
 
 void WriteSegment(double x1, double y1, double x2, double y2)
 {
@@ -99,33 +89,20 @@ void WriteSegment(double x1, double y1, double x2, double y2)
 
 enum class Op { Move, LineTo, Segment };
 
-// Converts and places every point first, so that an operation is either done
-// whole or skipped whole.
-bool Prepare(const double (*xy)[2], std::size_t n, bool up, DevicePoint* device,
-             DevicePoint* placed)
+// Converts the point, and places it unless in the bounds pass; false (and the
+// pass marked faulty) when it has no device value.
+inline bool Prepare(double x, double y, bool up, DevicePoint* device, DevicePoint* placed)
 {
-    for (std::size_t i = 0; i < n; ++i) {
-        auto d = Convert(xy[i][0], xy[i][1], up);
-        auto p = d && !Draft.BoundsPass ? Place(*d) : std::nullopt;
-        if (!d || (!Draft.BoundsPass && !p)) {
-            Draft.PassFaulty = 1;
-            return false;
-        }
-        device[i] = *d;
-        if (p) placed[i] = *p;
-    }
-    return true;
+    if (Convert(x, y, up, device) && (Draft.BoundsPass || Place(*device, placed)))
+        return true;
+    Draft.PassFaulty = 1;
+    return false;
 }
 
-void Stroke(Op op, double x1, double y1, double x2, double y2, bool up)
+// The DXF segment and the captured points of a stroke of the drawing pass.
+void RecordAndCapture(Op op, bool up, double x1, double y1, double x2, double y2)
 {
-    const double points[2][2] = {{x1, y1}, {x2, y2}};
-    DevicePoint device[2]{}, placed[2]{};
-    const std::size_t n = op == Op::Segment ? 2 : 1;
-    if (!Prepare(points, n, up, device, placed))
-        return;
-
-    if (Recording()) {
+    if (Draft.DxfRecording && Draft.DxfFile) {
         const double sign = up ? 1.0 : -1.0;
         switch (op) {
         case Op::Move: break;
@@ -135,22 +112,42 @@ void Stroke(Op op, double x1, double y1, double x2, double y2, bool up)
     }
     // The chain goes on from where the device pen is: a segment leaves it at
     // its end, so a line-to after a segment starts there in the data too.
-    if (Draft.DxfRecording && !Draft.BoundsPass) {
+    if (Draft.DxfRecording) {
         Draft.DxfPenX = op == Op::Segment ? x2 : x1;
         Draft.DxfPenY = op == Op::Segment ? y2 : y1;
     }
 
-    if (Capturing()) {
+    if (Draft.CaptureMode) {
         if (op != Op::LineTo) AddCapturedPoint(PenUpMarker, PenUpMarker);
         AddCapturedPoint(x1, y1);
         if (op == Op::Segment) AddCapturedPoint(x2, y2);
     }
+}
 
+// Each operation is its own instance, so that the choices below fold away
+// on the way of every curve point.
+template <Op op, bool up>
+void Stroke(double x1, double y1, double x2 = 0, double y2 = 0)
+{
+    constexpr int n = op == Op::Segment ? 2 : 1;
+    // Every point is converted first, so that an operation is either done
+    // whole or skipped whole.
+    DevicePoint device[2], placed[2];
     if (Draft.BoundsPass) {
-        for (std::size_t i = 0; i < n; ++i)
+        // Nothing is drawn, recorded or captured: the box only grows.
+        if (!Convert(x1, y1, up, &device[0]) || (n == 2 && !Convert(x2, y2, up, &device[1]))) {
+            Draft.PassFaulty = 1;
+            return;
+        }
+        for (int i = 0; i < n; ++i)
             Widen(device[i]);
         return;
     }
+    if (!Prepare(x1, y1, up, &device[0], &placed[0]) ||
+        (n == 2 && !Prepare(x2, y2, up, &device[1], &placed[1])))
+        return;
+    if (Draft.DxfRecording || Draft.CaptureMode)
+        RecordAndCapture(op, up, x1, y1, x2, y2);
     if (!Draft.CanvasDC)
         return;
     if (op == Op::LineTo)
@@ -163,29 +160,44 @@ void Stroke(Op op, double x1, double y1, double x2, double y2, bool up)
 
 void Label(double x, double y, const char* text, bool up)
 {
-    const double point[1][2] = {{x, y}};
-    DevicePoint device[1]{}, placed[1]{};
-    if (!Prepare(point, 1, up, device, placed))
+    DevicePoint device, placed;
+    if (!Prepare(x, y, up, &device, &placed))
         return;
     if (Draft.BoundsPass) {
-        Widen(device[0]);
+        Widen(device);
         return;
     }
     if (!Draft.CanvasDC)
         return;
     Draft.CanvasDC->SelectFont(vwCreateFont("Arial", Draft.PrinterMode ? 10 : 6, 0));
-    Draft.CanvasDC->TextOut(placed[0].x, placed[0].y, text);
+    Draft.CanvasDC->TextOut(placed.x, placed.y, text);
     Draft.CanvasDC->SelectSystemFont();
+}
+
+void LineThrough(const XYNode* node, std::size_t from, std::size_t to, void (*lineTo)(double, double))
+{
+    for (std::size_t i = 0; node && i <= to; ++i, node = node->next)
+        if (i >= from)
+            lineTo(node->x, node->y);
 }
 
 }  // namespace
 
-void CanvasMoveTo(double x, double y) { Stroke(Op::Move, x, y, 0, 0, false); }
-void CanvasLineTo(double x, double y) { Stroke(Op::LineTo, x, y, 0, 0, false); }
-void CanvasLine(double x1, double y1, double x2, double y2) { Stroke(Op::Segment, x1, y1, x2, y2, false); }
+void CanvasMoveTo(double x, double y) { Stroke<Op::Move, false>(x, y); }
+void CanvasLineTo(double x, double y) { Stroke<Op::LineTo, false>(x, y); }
+void CanvasLine(double x1, double y1, double x2, double y2) { Stroke<Op::Segment, false>(x1, y1, x2, y2); }
 void CanvasText(double x, double y, const char* text) { Label(x, y, text, false); }
 
-void CanvasMoveToUp(double x, double y) { Stroke(Op::Move, x, y, 0, 0, true); }
-void CanvasLineToUp(double x, double y) { Stroke(Op::LineTo, x, y, 0, 0, true); }
-void CanvasLineUp(double x1, double y1, double x2, double y2) { Stroke(Op::Segment, x1, y1, x2, y2, true); }
+void CanvasMoveToUp(double x, double y) { Stroke<Op::Move, true>(x, y); }
+void CanvasLineToUp(double x, double y) { Stroke<Op::LineTo, true>(x, y); }
+void CanvasLineUp(double x1, double y1, double x2, double y2) { Stroke<Op::Segment, true>(x1, y1, x2, y2); }
 void CanvasTextUp(double x, double y, const char* text) { Label(x, y, text, true); }
+
+void CanvasLineThrough(const XYNode* first, std::size_t from, std::size_t to)
+{
+    LineThrough(first, from, to, CanvasLineTo);
+}
+void CanvasLineThroughUp(const XYNode* first, std::size_t from, std::size_t to)
+{
+    LineThrough(first, from, to, CanvasLineToUp);
+}

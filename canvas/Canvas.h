@@ -1,6 +1,11 @@
-// The eight drawing operations of every drafting routine, in inches. Plain
-// operations take y growing downward, the Up ones y growing upward.
+// The eight drawing operations of every drafting routine, in inches, and the
+// curve drawing built on them. Plain operations take y growing downward, the
+// Up ones y growing upward.
 #pragma once
+
+#include "geometry/Geometry.h"
+
+#include <cstddef>
 
 void CanvasMoveTo(double x, double y);
 void CanvasLineTo(double x, double y);
@@ -11,3 +16,9 @@ void CanvasMoveToUp(double x, double y);
 void CanvasLineToUp(double x, double y);
 void CanvasLineUp(double x1, double y1, double x2, double y2);
 void CanvasTextUp(double x, double y, const char* text);
+
+// Lines from the pen through the nodes at positions from ... to of the XY
+// polygon that starts at first (counted from 0; the list may end sooner),
+// straight from the list.
+void CanvasLineThrough(const XYNode* first, std::size_t from, std::size_t to);
+void CanvasLineThroughUp(const XYNode* first, std::size_t from, std::size_t to);

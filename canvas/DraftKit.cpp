@@ -66,11 +66,20 @@ Point2D Rotated(double angle, const Point2D& centre, const Point2D& p)
     return r;
 }
 
+std::size_t PolygonSize(const XYPolygon& polygon)
+{
+    std::size_t count = 0;
+    for (const XYNode* node = polygon.head; node; node = node->next)
+        ++count;
+    return count;
+}
+
 PointSeq PolygonPoints(const XYPolygon& polygon)
 {
-    PointSeq points;
+    PointSeq points(PolygonSize(polygon));
+    Point2D* point = points.data();
     for (const XYNode* node = polygon.head; node; node = node->next)
-        points.push_back({node->x, node->y});
+        *point++ = {node->x, node->y};
     return points;
 }
 

@@ -30,7 +30,8 @@ Point2D PointToward(const Point2D& from, const Point2D& to, double d);
 // p turned counter-clockwise by `angle` degrees about `centre`.
 Point2D Rotated(double angle, const Point2D& centre, const Point2D& p);
 
-// The points of an XY polygon in list order.
+// The number of nodes of an XY polygon, and its points in list order.
+std::size_t PolygonSize(const XYPolygon& polygon);
 PointSeq PolygonPoints(const XYPolygon& polygon);
 // The closed ellipse of tg_ellipsepnts in the box (x1, y1)-(x2, y2), asked for
 // `count` points; false (geometry status set) when the box is empty.

@@ -954,10 +954,9 @@ void BackDraft::DrawNeckline(const DraftingPens& pens) const
         SetStatusText(CurveErrorMessage);
         return;
     }
-    const PointSeq points = PolygonPoints(polygon);
-    const std::size_t q = (points.size() - 1) / 4;
+    const std::size_t q = (PolygonSize(polygon) - 1) / 4;
     MoveTo(Down, b_.N);
-    LineThrough(Down, points, shell ? 0 : 1, q);
+    CanvasLineThrough(polygon.head, shell ? 0 : 1, q);
     if (shell)
         return;
     // The segments from N to CBN; the next one runs past center back, where

@@ -176,9 +176,8 @@ int DraftBackNecklineVariant(int code, int scale)
     if (EllipsePolygon(-N.x, -3, N.x, 3, CurveCount(150, 40), neckline)) {
         // The scoop starts one step inside the shoulder's inner end, which
         // lies lower than the ellipse's end; a line joins the two.
-        const PointSeq points = PolygonPoints(neckline);
         MoveTo(Down, N);
-        LineThrough(Down, points, 1, (points.size() - 1) / 4);
+        CanvasLineThrough(neckline.head, 1, (PolygonSize(neckline) - 1) / 4);
     } else {
         SetStatusText(CurveErrorMessage);
     }

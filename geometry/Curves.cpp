@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -19,7 +20,7 @@ void OutOfMemory()
 // Links node after the last node whose index is not larger than its own.
 // The walk starts at from, a node of the polygon whose index is not larger
 // than node's, or at the head when from is null.
-void LinkByIndex(XYPolygon* polygon, XYNode* node, XYNode* from)
+inline void LinkByIndex(XYPolygon* polygon, XYNode* node, XYNode* from)
 {
     XYNode* head = polygon->head;
     if (!head) {
@@ -46,41 +47,35 @@ void LinkByIndex(XYPolygon* polygon, XYNode* node, XYNode* from)
     from->next = node;
 }
 
-void FreeNodes(XYNode* node)
-{
-    while (node) {
-        XYNode* next = node->next;
-        delete node;
-        node = next;
-    }
-}
-
-// The points of one curve, collected before any of them reaches the caller's
-// polygon, so that running out of memory half-way adds nothing.
-class NodeBatch {
+// The points of one curve, chained from reserved nodes before any of them
+// reaches the caller's polygon (which may hold the points the curve is
+// computed from). Reserving all the nodes first means that a curve for which
+// memory runs out adds nothing.
+class CurveNodes {
 public:
-    NodeBatch() = default;
-    NodeBatch(const NodeBatch&) = delete;
-    NodeBatch& operator=(const NodeBatch&) = delete;
-    ~NodeBatch() { FreeNodes(first_); }
+    CurveNodes() = default;
+    CurveNodes(const CurveNodes&) = delete;
+    CurveNodes& operator=(const CurveNodes&) = delete;
+    ~CurveNodes() { Geometry.Nodes.Give(first_); }
 
-    // False when memory ran out.
-    bool Add(std::int32_t index, double x, double y)
+    const XYNode* Add(std::int32_t index, double x, double y)
     {
-        XYNode* node = new (std::nothrow) XYNode{index, x, y, last_, nullptr};
-        if (!node)
-            return false;
+        XYNode* node = Geometry.Nodes.Take();
+        *node = XYNode{index, x, y, last_, nullptr};
         (last_ ? last_->next : first_) = node;
         last_ = node;
-        return true;
+        return node;
     }
 
-    const XYNode* Last() const { return last_; }
-
-    // A batch's indices never decrease, so each node's walk can start at the
-    // node linked before it.
+    // A curve's indices never decrease, so each node's walk can start at the
+    // node linked before it, and an empty polygon takes the chain as it is.
     void MoveInto(XYPolygon* polygon)
     {
+        if (!polygon->head) {
+            polygon->head = first_;
+            first_ = last_ = nullptr;
+            return;
+        }
         XYNode* from = nullptr;
         while (first_) {
             XYNode* node = first_;
@@ -96,7 +91,79 @@ private:
     XYNode* last_ = nullptr;
 };
 
+bool ReserveNodes(std::int64_t count)
+{
+    if (Geometry.Nodes.Reserve(static_cast<std::size_t>(count)))
+        return true;
+    OutOfMemory();
+    return false;
+}
+
 }  // namespace
+
+XYNodePool::XYNodePool(XYNodePool&& other) noexcept : free_(other.free_), held_(other.held_)
+{
+    other.free_ = nullptr;
+    other.held_ = 0;
+}
+
+XYNodePool& XYNodePool::operator=(XYNodePool&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        free_ = other.free_;
+        held_ = other.held_;
+        other.free_ = nullptr;
+        other.held_ = 0;
+    }
+    return *this;
+}
+
+XYNodePool::~XYNodePool() { Release(); }
+
+bool XYNodePool::Reserve(std::size_t count)
+{
+    while (held_ < count) {
+        XYNode* node = new (std::nothrow) XYNode;
+        if (!node)
+            return false;
+        node->next = free_;
+        free_ = node;
+        ++held_;
+    }
+    return true;
+}
+
+XYNode* XYNodePool::Take()
+{
+    XYNode* node = free_;
+    free_ = node->next;
+    --held_;
+    return node;
+}
+
+void XYNodePool::Give(XYNode* first)
+{
+    if (!first)
+        return;
+    // The chain joins the pool as it is, in front of the nodes held.
+    XYNode* last = first;
+    ++held_;
+    for (; last->next; last = last->next)
+        ++held_;
+    last->next = free_;
+    free_ = first;
+}
+
+void XYNodePool::Release()
+{
+    while (free_) {
+        XYNode* next = free_->next;
+        delete free_;
+        free_ = next;
+    }
+    held_ = 0;
+}
 
 XYPolygon& XYPolygon::operator=(XYPolygon&& other) noexcept
 {
@@ -112,17 +179,16 @@ XYPolygon::~XYPolygon() { tg_dispose_xy_polygon(this); }
 
 void tg_build_xy_polygon(XYPolygon* polygon, XYNode node)
 {
-    XYNode* copy = new (std::nothrow) XYNode{node.index, node.x, node.y, nullptr, nullptr};
-    if (!copy) {
-        OutOfMemory();
+    if (!ReserveNodes(1))
         return;
-    }
+    XYNode* copy = Geometry.Nodes.Take();
+    *copy = XYNode{node.index, node.x, node.y, nullptr, nullptr};
     LinkByIndex(polygon, copy, nullptr);
 }
 
 void tg_dispose_xy_polygon(XYPolygon* polygon)
 {
-    FreeNodes(polygon->head);
+    Geometry.Nodes.Give(polygon->head);
     polygon->head = nullptr;
 }
 
@@ -198,7 +264,9 @@ void tg_arcpnts(const ArcRec& arc, int n, XYPolygon* polygon, std::int32_t* coun
     // Always counterclockwise: an end before the start lies a turn further on.
     const double step = GeoExceeds(start, end) ? (GeoTwoPi - start + end) / n : (end - start) / n;
 
-    NodeBatch batch;
+    if (!ReserveNodes(static_cast<std::int64_t>(n) + 1))
+        return;
+    CurveNodes curve;
     for (int i = 0; i <= n; ++i) {
         double a = start + i * step;
         if (GeoExceeds(a, GeoTwoPi))
@@ -215,12 +283,9 @@ void tg_arcpnts(const ArcRec& arc, int n, XYPolygon* polygon, std::int32_t* coun
         } else {
             pntangledist(1, arc.cx, arc.cy, arc.r, a, &p);
         }
-        if (!batch.Add(i, p.x, p.y)) {
-            OutOfMemory();
-            return;
-        }
+        curve.Add(i, p.x, p.y);
     }
-    batch.MoveInto(polygon);
+    curve.MoveInto(polygon);
     *count = n + 1;
 }
 
@@ -236,11 +301,13 @@ void beziercurve2d(const Point2D* controls, int n, int m, Point2D* out)
         return;
     }
     const int degree = n - 1;
-    // C(degree, k), exact: the largest, C(29, 14), is far inside 53 bits.
-    double binomial[30];
+    // The control points weighted by C(degree, k), the same for every t. The
+    // coefficients are exact: the largest, C(29, 14), is far inside 53 bits.
+    Point2D weighted[30];
     std::uint64_t c = 1;
     for (int k = 0; k <= degree; ++k) {
-        binomial[k] = static_cast<double>(c);
+        const double binomial = static_cast<double>(c);
+        weighted[k] = {binomial * controls[k].x, binomial * controls[k].y};
         c = c * static_cast<std::uint64_t>(degree - k) / static_cast<std::uint64_t>(k + 1);
     }
     const double delta = inverse(static_cast<double>(m) - 1);
@@ -252,21 +319,21 @@ void beziercurve2d(const Point2D* controls, int n, int m, Point2D* out)
         double x = 0, y = 0, scale = 1;
         if (GeoAtMost(t, 0.5)) {
             const double ratio = t / u;
-            x = binomial[degree] * controls[degree].x;
-            y = binomial[degree] * controls[degree].y;
+            x = weighted[degree].x;
+            y = weighted[degree].y;
             for (int k = degree - 1; k >= 0; --k) {
-                x = x * ratio + binomial[k] * controls[k].x;
-                y = y * ratio + binomial[k] * controls[k].y;
+                x = x * ratio + weighted[k].x;
+                y = y * ratio + weighted[k].y;
             }
             for (int k = 0; k < degree; ++k)
                 scale *= u;
         } else {
             const double ratio = u / t;
-            x = binomial[0] * controls[0].x;
-            y = binomial[0] * controls[0].y;
+            x = weighted[0].x;
+            y = weighted[0].y;
             for (int k = 1; k <= degree; ++k) {
-                x = x * ratio + binomial[k] * controls[k].x;
-                y = y * ratio + binomial[k] * controls[k].y;
+                x = x * ratio + weighted[k].x;
+                y = y * ratio + weighted[k].y;
             }
             for (int k = 0; k < degree; ++k)
                 scale *= t;
@@ -297,27 +364,25 @@ void tg_ellipsepnts(double x1, double y1, double x2, double y2, int* n, std::int
     const double ratio = b / a;
     const auto upper = [&](double x) { return cy + ratio * std::sqrt(a * a - (x - cx) * (x - cx)); };
 
+    if (!ReserveNodes(static_cast<std::int64_t>(points) + 1))
+        return;
     // The upper half from the right end with x stepping evenly, then the lower
     // half as its mirror image back to the right end.
-    NodeBatch batch;
-    bool ok = batch.Add(0, cx + a, cy);
-    for (int i = 1; ok && i < q; ++i) {
+    CurveNodes curve;
+    curve.Add(0, cx + a, cy);
+    for (int i = 1; i < q; ++i) {
         const double x = cx + a - i * a / q;
-        ok = batch.Add(0, x, upper(x));
+        curve.Add(0, x, upper(x));
     }
-    ok = ok && batch.Add(0, cx, cy + b);
-    for (int i = 1; ok && i < q; ++i) {
+    curve.Add(0, cx, cy + b);
+    for (int i = 1; i < q; ++i) {
         const double x = cx - i * a / q;
-        ok = batch.Add(0, x, upper(x));
+        curve.Add(0, x, upper(x));
     }
-    ok = ok && batch.Add(0, cx - a, cy);
-    for (const XYNode* node = ok ? batch.Last()->prev : nullptr; ok && node; node = node->prev)
-        ok = batch.Add(0, node->x, 2 * cy - node->y);
-    if (!ok) {
-        OutOfMemory();
-        return;
-    }
-    batch.MoveInto(polygon);
+    const XYNode* left = curve.Add(0, cx - a, cy);
+    for (const XYNode* node = left->prev; node; node = node->prev)
+        curve.Add(0, node->x, 2 * cy - node->y);
+    curve.MoveInto(polygon);
     *n = points;
     *count = points + 1;
 }
@@ -411,12 +476,19 @@ void bspline(const Point2D* points, int, int first, int last, int m, Point2D* ou
     const Point2D* p = points + (first - 1);
     const int lastPoint = static_cast<int>(count - 1);
 
-    std::unique_ptr<SplineEntry[]> table(new (std::nothrow) SplineEntry[static_cast<std::size_t>(count)]);
-    if (!table) {
-        OutOfMemory();
-        return;
+    // The drafting routines' splines run through a handful of points: their
+    // table lives on the stack, and only longer ones take one from the heap.
+    SplineEntry small[8];
+    std::unique_ptr<SplineEntry[]> large;
+    SplineEntry* t = small;
+    if (count > std::ssize(small)) {
+        large.reset(new (std::nothrow) SplineEntry[static_cast<std::size_t>(count)]);
+        if (!large) {
+            OutOfMemory();
+            return;
+        }
+        t = large.get();
     }
-    SplineEntry* t = table.get();
     for (int j = 1; j <= lastPoint; ++j) {
         const double dx = p[j].x - p[j - 1].x;
         const double dy = p[j].y - p[j - 1].y;
@@ -474,7 +546,9 @@ void tg_bspline_2d(int n, const XYPolygon* controls, int* total, XYPolygon* out)
     }
     const int steps = static_cast<int>(rounded / (n - 3));
 
-    NodeBatch batch;
+    if (!ReserveNodes(1 + static_cast<std::int64_t>(n - 3) * steps))
+        return;
+    CurveNodes curve;
     std::int32_t index = 0;
     const XYNode* p0 = controls->head;
     for (int span = 1; span <= n - 3; ++span, p0 = p0->next) {
@@ -494,13 +568,10 @@ void tg_bspline_2d(int n, const XYPolygon* controls, int* total, XYPolygon* out)
             const double t = static_cast<double>(u) / steps;
             const double x = ((a3x * t + a2x) * t + a1x) * t + a0x;
             const double y = ((a3y * t + a2y) * t + a1y) * t + a0y;
-            if (!batch.Add(index++, x, y)) {
-                OutOfMemory();
-                return;
-            }
+            curve.Add(index++, x, y);
         }
     }
-    batch.MoveInto(out);
+    curve.MoveInto(out);
     *total = index;
 }
 

@@ -8,6 +8,7 @@
 // two doubles and come out through a Point2D pointer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 using GeoStatus = std::uint8_t;
@@ -43,6 +44,38 @@ constexpr double GeoRadian = 57.2957795131;  // degrees in one radian
 constexpr double GeoStartEpsilon = 1e-7;  // absolute tolerance after initgeometry
 constexpr double GeoTrigEpsilon = 1e-4;   // arcsin and arccos check their range with this
 
+struct XYNode;
+
+// The nodes that disposed XY polygons gave back, handed out again to the next
+// curves, so that drafting a piece a second time allocates no nodes. Nodes
+// are allocated one at a time and each can be freed on its own, so a pool
+// that goes (with initgeometry) frees only what it holds: the nodes of live
+// polygons stay valid and join the new pool when they are disposed.
+class XYNodePool {
+public:
+    XYNodePool() = default;
+    XYNodePool(const XYNodePool&) = delete;
+    XYNodePool& operator=(const XYNodePool&) = delete;
+    XYNodePool(XYNodePool&& other) noexcept;
+    XYNodePool& operator=(XYNodePool&& other) noexcept;
+    ~XYNodePool();
+
+    // Makes sure that `count` nodes are at hand, allocating the ones missing;
+    // false when memory ran out (the nodes allocated so far are kept).
+    bool Reserve(std::size_t count);
+    // One node at hand; only after Reserve said there is one.
+    XYNode* Take();
+    // Takes back the nodes first, first->next ... up to the end of the chain.
+    void Give(XYNode* first);
+    std::size_t Held() const { return held_; }
+
+private:
+    void Release();
+
+    XYNode* free_ = nullptr;  // chained through next
+    std::size_t held_ = 0;
+};
+
 // All the state the library has.
 struct GeometryState {
     GeoStatus Status = GeoOk;
@@ -52,6 +85,7 @@ struct GeometryState {
     // its own: the application points this at its default beep. Null is
     // silent. initgeometry clears it, so set it after initgeometry.
     void (*GeometryBeep)() = nullptr;
+    XYNodePool Nodes;
 };
 extern GeometryState Geometry;
 
@@ -140,7 +174,8 @@ struct XYNode {
 // A doubly linked point list in ascending order of index, owning its nodes.
 // A node added with an index equal to existing ones goes after them, so a
 // constant or increasing index appends. Nodes may be moved in place (their x
-// and y changed) but are added only through the routines below.
+// and y changed) but are added only through the routines below, which take
+// them from Geometry.Nodes; disposal gives them back there.
 struct XYPolygon {
     XYNode* head = nullptr;  // first node; null when empty
 

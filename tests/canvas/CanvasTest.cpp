@@ -210,6 +210,32 @@ TEST(CanvasDxf, ALineToGoesOnFromWhereTheDevicePenIs)
               "4.000000\r\n-1.000000\r\n4.000000\r\n-2.000000\r\n");
 }
 
+TEST(CanvasCurves, LineThroughDrawsAPositionRangeOfTheList)
+{
+    XYPolygon curve;
+    for (int i = 0; i < 5; ++i)
+        tg_build_xy_polygon(&curve, XYNode{i, 10.0 * i, 1.0 + i});
+    struct Case {
+        bool up;
+        std::size_t from, to;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {false, 1, 3, {"line 10 2", "line 20 3", "line 30 4"}},
+        {true, 0, 0, {"line 0 -1"}},
+        {true, 3, 9, {"line 30 -4", "line 40 -5"}},  // the list ends first
+        {false, 5, 7, {}},
+        {false, 3, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << "..." << c.to << (c.up ? " up" : ""));
+        RecordingDC dc;
+        DrawOnScreen(dc, 1);
+        (c.up ? CanvasLineThroughUp : CanvasLineThrough)(curve.head, c.from, c.to);
+        EXPECT_EQ(dc.calls, c.calls);
+    }
+}
+
 TEST(CanvasCapture, RecordsStrokesWithPenUpMarkers)
 {
     Draft.CaptureMode = 1;

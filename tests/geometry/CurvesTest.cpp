@@ -634,6 +634,35 @@ TEST(UniformBSpline, UsesTheFirstNNodesOnly)
     EXPECT_NEAR(last->y, (3 + 4 * 1 + 4) / 6.0, 1e-12);
 }
 
+TEST(UniformBSpline, ControlsMayBeTheOutputPolygon)
+{
+    // Controls indexed 0 ... 5, as the drafting routines build them: the
+    // curve is computed from them alone and then joins them by the index rule.
+    XYPolygon polygon, controls;
+    for (int k = 0; k < 6; ++k) {
+        Add(&polygon, k, k, k % 2);
+        Add(&controls, k, k, k % 2);
+    }
+    XYPolygon curve;
+    int alone = 12;
+    tg_bspline_2d(6, &controls, &alone, &curve);
+    XYPolygon merged;
+    for (const XYPolygon* part : {&controls, &curve})
+        for (const XYNode* node = part->head; node; node = node->next)
+            Add(&merged, node->index, node->x, node->y);
+
+    int total = 12;
+    tg_bspline_2d(6, &polygon, &total, &polygon);
+    EXPECT_EQ(total, alone);
+    const std::vector<XYNode> got = Nodes(polygon), want = Nodes(merged);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].index, want[i].index) << i;
+        EXPECT_EQ(got[i].x, want[i].x) << i;
+        EXPECT_EQ(got[i].y, want[i].y) << i;
+    }
+}
+
 TEST(UniformBSpline, RefusalsAddNothing)
 {
     const XYPolygon five = Controls({{0, 0}, {1, 3}, {2, 1}, {3, 4}, {5, 5}});

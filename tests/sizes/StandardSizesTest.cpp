@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -213,3 +214,20 @@ TEST(StandardSizes, AreTheWomensAndMensSizesWithTheirNote)
 std::string SizeName(const testing::TestParamInfo<std::string>& size) { return size.param; }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StandardSize, testing::ValuesIn(StandardSizes()), SizeName);
+
+// The batch benchmark and the build comparison draft the pieces of
+// data/pieces.txt: a routine missing there would go unmeasured and unchecked.
+TEST(PiecesList, NamesEveryRoutineAndOnlyRoutines)
+{
+    std::istringstream lines(ReadAll(QUILLMARK_SOURCE_DIR "/data/pieces.txt"));
+    std::set<std::string> listed;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::string name = line.substr(0, line.find(' '));
+        EXPECT_NE(FindDraftingRoutine(name), nullptr) << name << " is no routine";
+        listed.insert(name);
+    }
+    for (const DraftingRoutine& routine : DraftingRoutines())
+        EXPECT_EQ(listed.count(routine.name), 1u) << routine.name << " is missing from data/pieces.txt";
+}
