@@ -15,9 +15,11 @@
 //   168  int32 per drafting variable, in the registry's order; a variable
 //        that takes fractions gets the value / 64
 
+#include "canvas/DraftContext.h"
 #include "canvas/DraftPass.h"
 #include "draft/Routines.h"
 #include "fuzz/FuzzSupport.h"
+#include "measure/MeasurementRecord.h"
 
 #include <bit>
 #include <cmath>

@@ -2,14 +2,8 @@
 // dialog backend that answers silently, and the way a target reports a fault.
 #pragma once
 
-#include "canvas/DraftContext.h"
-#include "canvas/DraftHelpers.h"
-#include "draft/Bodices.h"
-#include "draft/StyleState.h"
-#include "measure/MeasurementFiles.h"
-#include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
-#include "platform/Printer.h"
+#include "support/ResetState.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,15 +36,7 @@ public:
 // Every process-wide state back to start-up, with `dialogs` installed.
 inline void ResetCoreState(QuietDialogs& dialogs)
 {
-    Draft.Reset();
-    Captured.Reset();
-    Measurements.Reset();
-    RecordFiles.Reset();
-    Style.Reset();
-    Bodice.Reset();
-    Platform.Reset();
-    Printing.Reset();
-    InitDraftingGeometry();
+    ResetProcessState();
     Platform.Dialogs = &dialogs;
 }
 

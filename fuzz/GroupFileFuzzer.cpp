@@ -7,6 +7,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/TempFile.h"
 #include "measure/GroupImport.h"
+#include "measure/MeasurementRecord.h"
 
 #include <bit>
 #include <cstring>
