@@ -43,9 +43,6 @@ const MeasurementFileField MeasurementFileFields[MeasurementFileFieldCount] = {
     {"Shorts length", 30},
 };
 
-namespace {
-
-// "%f" of a double, independent of the process locale.
 void AppendFixed(std::string& out, double value)
 {
     char buffer[400];
@@ -53,8 +50,6 @@ void AppendFixed(std::string& out, double value)
                                    std::chars_format::fixed, 6);
     out.append(buffer, ec == std::errc{} ? end : buffer);
 }
-
-}  // namespace
 
 std::string FormatMeasurementFile(const MeasurementRecord& record)
 {
@@ -148,11 +143,8 @@ double ReadDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
-namespace {
-
-bool IsHeader(const std::string& line)
+bool IsHeaderLine(const std::string& line, std::string_view header)
 {
-    const std::string_view header = MeasurementFileHeader;
     if (line.size() != header.size() + 1 || line.back() != '\n')
         return false;
     for (std::size_t i = 0; i < header.size(); ++i)
@@ -161,6 +153,8 @@ bool IsHeader(const std::string& line)
             return false;
     return true;
 }
+
+namespace {
 
 // Narrowing a double beyond float's range is undefined; give it the value
 // IEEE narrowing would.
@@ -177,7 +171,7 @@ float NarrowToFloat(double value)
 MeasurementReadResult ReadMeasurementFile(MeasurementLineReader& reader, MeasurementRecord& record)
 {
     reader.ReadLine();
-    if (!IsHeader(reader.Buffer()))
+    if (!IsHeaderLine(reader.Buffer(), MeasurementFileHeader))
         return MeasurementReadResult::NotMeasurementFile;
     for (const MeasurementFileField& field : MeasurementFileFields) {
         reader.ReadLine();  // the label, whatever it says

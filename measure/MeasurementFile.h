@@ -18,6 +18,9 @@ struct MeasurementFileField {
 constexpr std::size_t MeasurementFileFieldCount = 31;
 extern const MeasurementFileField MeasurementFileFields[MeasurementFileFieldCount];
 
+// Appends "%f" of a double, independent of the process locale.
+void AppendFixed(std::string& out, double value);
+
 // The whole file for a record, byte for byte as it goes on disk.
 std::string FormatMeasurementFile(const MeasurementRecord& record);
 
@@ -45,6 +48,10 @@ private:
 // Leading blanks skipped, then the longest decimal number (sign, digits,
 // point, exponent); no number gives 0. Never reads "inf", "nan" or hex.
 double ReadDecimal(std::string_view text);
+
+// Whether `line` (with its "\n", as the reader gives it) is `header`,
+// ignoring case.
+bool IsHeaderLine(const std::string& line, std::string_view header);
 
 enum class MeasurementReadResult { Ok, NotMeasurementFile, CannotOpen };
 

@@ -3,6 +3,7 @@
 #include "canvas/DraftContext.h"
 #include "draft/Bodices.h"
 #include "draft/StyleState.h"
+#include "editor/PatternEditor.h"
 #include "canvas/DraftHelpers.h"
 #include "measure/MeasurementFiles.h"
 #include "measure/MeasurementRecord.h"
@@ -20,4 +21,5 @@ void ResetProcessState()
     Bodice.Reset();
     Platform.Reset();
     Printing.Reset();
+    Editor.Reset();
 }
