@@ -143,15 +143,21 @@ double ReadDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
-bool IsHeaderLine(const std::string& line, std::string_view header)
+bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
-    if (line.size() != header.size() + 1 || line.back() != '\n')
+    if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(line[i])) !=
-            std::tolower(static_cast<unsigned char>(header[i])))
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
+}
+
+bool IsHeaderLine(const std::string& line, std::string_view header)
+{
+    return !line.empty() && line.back() == '\n' &&
+           SameIgnoringCase(std::string_view(line).substr(0, line.size() - 1), header);
 }
 
 namespace {
@@ -181,19 +187,27 @@ MeasurementReadResult ReadMeasurementFile(MeasurementLineReader& reader, Measure
     return MeasurementReadResult::Ok;
 }
 
-MeasurementReadResult ReadMeasurementFile(const char* path, MeasurementRecord& record)
+bool ReadTextFile(const char* path, const std::function<void(MeasurementLineReader&)>& read)
 {
     if (!IsRegularFile(path))
-        return MeasurementReadResult::CannotOpen;
+        return false;
     std::FILE* file = std::fopen(path, "rb");
     if (!file)
-        return MeasurementReadResult::CannotOpen;
+        return false;
     MeasurementLineReader reader(file);
-    MeasurementRecord read = record;
-    const MeasurementReadResult result = ReadMeasurementFile(reader, read);
+    read(reader);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed)
+    return !failed;
+}
+
+MeasurementReadResult ReadMeasurementFile(const char* path, MeasurementRecord& record)
+{
+    MeasurementRecord read = record;
+    MeasurementReadResult result = MeasurementReadResult::CannotOpen;
+    if (!ReadTextFile(path, [&](MeasurementLineReader& reader) {
+            result = ReadMeasurementFile(reader, read);
+        }))
         return MeasurementReadResult::CannotOpen;
     if (result == MeasurementReadResult::Ok)
         record = read;

@@ -1,9 +1,7 @@
 #include "measure/PointFile.h"
 
 #include "measure/MeasurementFile.h"
-#include "platform/Files.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -32,17 +30,6 @@ std::string_view WithoutLineEnd(const std::string& line)
     if (!text.empty() && text.back() == '\n')
         text.remove_suffix(1);
     return text;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 // One finite number and nothing else but blanks around it.
@@ -89,17 +76,9 @@ PointFileReadResult ReadPoints(MeasurementLineReader& reader, PointFileContent& 
 
 PointFileReadResult ReadPointFile(const char* path, PointFileContent& content)
 {
-    if (!IsRegularFile(path))
-        return PointFileReadResult::CannotOpen;
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return PointFileReadResult::CannotOpen;
-    MeasurementLineReader reader(file);
     PointFileContent read;
-    const PointFileReadResult result = ReadPoints(reader, read);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
+    PointFileReadResult result = PointFileReadResult::CannotOpen;
+    if (!ReadTextFile(path, [&](MeasurementLineReader& reader) { result = ReadPoints(reader, read); }))
         return PointFileReadResult::CannotOpen;
     if (result == PointFileReadResult::Ok)
         content = std::move(read);

@@ -2,11 +2,8 @@
 #include "editor/DxfReader.h"
 
 #include "canvas/Canvas.h"
-#include "draft/Routines.h"
 #include "editor/DxfExport.h"
 #include "measure/FileTestSupport.h"
-#include "measure/MeasurementFile.h"
-#include "support/CapturedStrokes.h"
 
 #include <sys/stat.h>
 
@@ -29,13 +26,6 @@ protected:
         Editor.ExportFolder = dir;
         Editor.RefitPending = 1;
         PaintEditor(screen);
-    }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const MessageRequest& m : dialogs.shown)
-            texts.push_back(m.title + ": " + m.text);
-        return texts;
     }
     int Export(const std::string& name)
     {
@@ -166,11 +156,7 @@ TEST_F(DxfExportTest, SegmentDataThatIsNotWholeIsRefused)
 // independent reader finds holds the recorded segments, in inches.
 TEST_F(DxfExportTest, ADraftedPieceReadsBackLineForLineInInches)
 {
-    const std::string size = QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std";
-    ASSERT_EQ(ReadMeasurementFile(size.c_str(), Measurements.Record), MeasurementReadResult::Ok);
-    const DraftingRoutine* bodice = FindDraftingRoutine("DraftFrontBodice");
-    ASSERT_NE(bodice, nullptr);
-    CaptureStrokes([&] { return bodice->run(bodice->defaults, 16); });
+    CaptureFrontBodice(16);
     Edit(PatternPoints(), 1);
     ASSERT_EQ(Export("bodice"), 1);
 

@@ -4,9 +4,12 @@
 #pragma once
 
 #include "canvas/DraftContext.h"
+#include "draft/Routines.h"
 #include "draft/StyleState.h"
 #include "editor/PatternEditor.h"
+#include "measure/MeasurementFile.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/CapturedStrokes.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,18 @@ inline void SetPattern(const Points& points)
 }
 
 constexpr double Up = PenUpMarker;
+
+// The basic front bodice of the middle women's size, captured at `scale` as
+// a style view's Draw captures it.
+inline void CaptureFrontBodice(int scale)
+{
+    const std::string size = QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std";
+    ASSERT_EQ(ReadMeasurementFile(size.c_str(), Measurements.Record), MeasurementReadResult::Ok);
+    const DraftingRoutine* bodice = FindDraftingRoutine("DraftFrontBodice");
+    ASSERT_NE(bodice, nullptr);
+    CaptureStrokes([&] { return bodice->run(bodice->defaults, scale); });
+    ASSERT_GT(Captured.PointList.size(), 20u);
+}
 
 class EditorTest : public testing::Test {
 protected:

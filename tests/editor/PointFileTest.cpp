@@ -1,11 +1,8 @@
 #include "editor/EditorTestSupport.h"
 
-#include "draft/Routines.h"
 #include "measure/FileTestSupport.h"
-#include "measure/MeasurementFile.h"
 #include "measure/MeasurementFiles.h"
 #include "measure/PointFile.h"
-#include "support/CapturedStrokes.h"
 
 namespace {
 
@@ -21,13 +18,6 @@ protected:
     {
         SetPattern(points);
         StartPatternEditing(patternIsFront, &window);
-    }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const MessageRequest& m : dialogs.shown)
-            texts.push_back(m.title + ": " + m.text);
-        return texts;
     }
 };
 
@@ -141,12 +131,7 @@ TEST_F(PointFileTest, AFileThatCannotBeOpenedSaysSo)
 
 TEST_F(PointFileTest, ADraftedPieceRoundTripsNodeForNode)
 {
-    const std::string size = QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std";
-    ASSERT_EQ(ReadMeasurementFile(size.c_str(), Measurements.Record), MeasurementReadResult::Ok);
-    const DraftingRoutine* bodice = FindDraftingRoutine("DraftFrontBodice");
-    ASSERT_NE(bodice, nullptr);
-    CaptureStrokes([&] { return bodice->run(bodice->defaults, 100); });
-    ASSERT_GT(Captured.PointList.size(), 20u);
+    CaptureFrontBodice(100);
     Points expected;
     for (const PointNode& n : Captured.PointList) {
         char x[64], y[64];
