@@ -5,6 +5,8 @@
 #include "draft/StyleState.h"
 #include "measure/MeasurementFiles.h"
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "views/PrintTiled.h"
 
 #include <climits>
 #include <cmath>
@@ -553,6 +555,27 @@ void PaintEditor(DeviceContext& dc)
         DrawRubberBand(dc);
     dc.ClearClip();
     DrawRulers(dc);
+}
+
+int PrintPattern(WindowHandle asking, int scale)
+{
+    if (scale < 1 || scale > MaxPrintScale) {
+        MessageBox(Platform.MainWindow, "Please enter a scale from 1 to 1000.",
+                   "Print freestyle pattern", MsgButtons::Ok, MsgIcon::Exclamation);
+        return 0;
+    }
+    // The page loop measures and places the pattern for paper; the screen's
+    // box and offsets come back afterwards.
+    const DraftContext screen = Draft;
+    Draft.UnitsPerInch = Draft.ScalePercent = scale;
+    char title[41];
+    std::snprintf(title, sizeof title, "%s", RecordFiles.PointFileTitle);
+    SetPieceTitle(title);
+    Printing.UserAbort = 0;
+    const int printed = PrintTiled(asking, [] { DrawPointList(Style.PatternIsFront); });
+    Draft = screen;
+    Repaint();
+    return printed;
 }
 
 int StartNewDrawing()

@@ -6,6 +6,7 @@
 
 #include "canvas/DraftContext.h"
 #include "platform/DeviceContext.h"
+#include "platform/Dialogs.h"
 
 #include <list>
 #include <string>
@@ -116,6 +117,12 @@ void PaintEditor(DeviceContext& dc);
 // node on screen.
 void DrawPointList(int patternIsFront);
 void DrawRulers(DeviceContext& dc);
+
+// Print: the pattern tiled over printer pages at `scale` percent (100 = full
+// size), titled with up to 40 characters of the point file's name. The
+// screen keeps its view of the pattern. 1 when the job was sent.
+int PrintPattern(WindowHandle asking, int scale);
+constexpr int MaxPrintScale = 1000;
 
 // The File menu and the Close button. Each asks its questions and says
 // whether it did what was asked.

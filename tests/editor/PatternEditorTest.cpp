@@ -2,6 +2,7 @@
 
 #include "measure/MeasurementFiles.h"
 #include "platform/RecordingDC.h"
+#include "views/RecordingPrinter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -488,6 +489,50 @@ TEST_F(EditorQuestionsTest, OpeningStopsWhenTheWantedSaveWasCancelled)
     EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
     EXPECT_TRUE(dialogs.fileDialogs.front().save);
     EXPECT_EQ(PatternPoints(), Square);
+}
+
+}  // namespace
+
+namespace {
+
+class EditorPrintTest : public EditorTest {
+protected:
+    RecordingPrinterBackend printer;
+};
+
+TEST_F(EditorPrintTest, PrintsTheNodesWithoutBoxesAndKeepsTheScreenView)
+{
+    Open({{Up, Up}, {1, 1}, {2, 1}});
+    std::snprintf(RecordFiles.PointFileTitle, sizeof RecordFiles.PointFileTitle, "%s",
+                  (std::string(50, 'n') + ".ptn").c_str());
+    const DraftContext screen = Draft;
+    EXPECT_EQ(PrintPattern(nullptr, 100), 1);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    ASSERT_EQ(printer.jobs.front().pages.size(), 1u);
+    const std::vector<std::string>& page = printer.jobs.front().pages.front();
+    const auto pen = std::find(page.begin(), page.end(), "pen solid 2 000000");
+    ASSERT_NE(pen, page.end());
+    EXPECT_EQ(std::count_if(pen, page.end(), [](const std::string& c) { return c.rfind("line", 0) == 0; }), 1);
+    const bool titled = std::any_of(page.begin(), page.end(), [](const std::string& c) {
+        return c.find(std::string(40, 'n') + "  -  Scale: 100%") != std::string::npos;
+    });
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(Draft.BoundsMinX, screen.BoundsMinX);
+    EXPECT_EQ(Draft.BoundsMaxX, screen.BoundsMaxX);
+    EXPECT_EQ(Draft.BoundsMinY, screen.BoundsMinY);
+    EXPECT_EQ(Draft.ViewOffsetX, screen.ViewOffsetX);
+    EXPECT_EQ(Draft.UnitsPerInch, screen.UnitsPerInch);
+    EXPECT_EQ(Draft.PrinterMode, 0);
+}
+
+TEST_F(EditorPrintTest, AScaleOutOfRangeIsRefused)
+{
+    Open(Square);
+    for (int scale : {0, -5, MaxPrintScale + 1}) {
+        EXPECT_EQ(PrintPattern(nullptr, scale), 0);
+        EXPECT_EQ(dialogs.shown.back().text, "Please enter a scale from 1 to 1000.");
+    }
+    EXPECT_TRUE(printer.jobs.empty());
 }
 
 }  // namespace
