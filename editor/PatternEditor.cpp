@@ -241,6 +241,7 @@ void StartPatternEditing(int patternIsFront, EditorWindow* window)
     Style.ViewZoom = CaptureZoom;
     Style.PatternIsFront = patternIsFront;
     Draft.CaptureMode = 0;
+    Editor.RefitPending = 1;
     *RecordFiles.PointFilePath = *RecordFiles.PointFileTitle = '\0';
     RecordFiles.Pattern = &EditorsPattern;
 }
@@ -378,7 +379,8 @@ void EditorMouseRelease(int px, int py)
 
 void EditorDoubleClick()
 {
-    Editor.RubberBand = 0;
+    if (Editor.RubberBand)
+        Editor.RubberBand = Editor.Dragging = 0;
     if (Editor.EditorTool == PanTool) {
         Editor.RefitPending = 1;
         Repaint();
@@ -406,11 +408,19 @@ void ChooseTool(int tool)
         ClearSelection();
         if (selected)
             Repaint();
-    } else if (tool == DeleteTool && multi) {
-        TakeUndoSnapshot();
-        DeleteSelectedNodes();
-        Repaint();
+    } else if (tool == DeleteTool) {
+        EditorDeleteKey();
     }
+}
+
+void EditorDeleteKey()
+{
+    if (!Editor.MultiSelection)
+        return;
+    TakeUndoSnapshot();
+    DeleteSelectedNodes();
+    Editor.PatternChanged = 1;
+    Repaint();
 }
 
 void ZoomOut()
@@ -441,6 +451,7 @@ void UndoEdit()
     Captured.PointList = Editor.UndoList;
     // Nodes selected in the snapshot form the selection again.
     Editor.MultiSelection = AnySelected();
+    Repaint();
 }
 
 void DeleteNode(std::list<PointNode>::iterator node)

@@ -70,7 +70,8 @@ struct EditorState {
 extern EditorState Editor;
 
 // The editor takes over the captured points: capture mode ends, the zoom
-// becomes the capture zoom 16 and the pattern has no file yet.
+// becomes the capture zoom 16, the next paint fits the pattern, and the
+// pattern has no file yet.
 void StartPatternEditing(int patternIsFront, EditorWindow* window);
 // Gives the view its zoom back and empties both lists.
 void EndPatternEditing();
@@ -101,6 +102,9 @@ void ZoomOut();
 void ZoomIn();
 // The right-button menu: 10, 15, 25, 50 or 100.
 void ZoomTo(int zoom);
+
+// The Delete key: a selection of several nodes is deleted, with undo.
+void EditorDeleteKey();
 
 void TakeUndoSnapshot();
 void UndoEdit();

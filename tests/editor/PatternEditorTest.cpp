@@ -273,6 +273,25 @@ TEST_F(EditorTest, ChoosingDrawUnselectsAndChoosingDeleteDeletesTheSelection)
     EXPECT_EQ(PatternPoints().size(), Square.size());
 }
 
+TEST_F(EditorTest, DeleteKeyDeletesOnlyASelectionOfSeveralNodes)
+{
+    Open(Square, 0);
+    Drag({{PixelX(3), PixelY(3)}, {PixelX(3), PixelY(3)}});  // one node clicked: no selection
+    Editor.PatternChanged = 0;
+    EditorDeleteKey();
+    EXPECT_EQ(PatternPoints(), Square);
+    EXPECT_EQ(Editor.PatternChanged, 0);
+
+    Drag({{PixelX(1) - 4, PixelY(1) - 4}, {PixelX(3) + 4, PixelY(3) + 4}});
+    Editor.PatternChanged = 0;
+    EditorDeleteKey();
+    EXPECT_EQ(PatternPoints(), (Points{{Up, Up}, {Up, Up}, {5, 5}}));
+    EXPECT_EQ(Editor.PatternChanged, 1);
+    UndoEdit();
+    EXPECT_EQ(PatternPoints().size(), Square.size());
+    EXPECT_EQ(Editor.MultiSelection, 1);
+}
+
 TEST_F(EditorTest, ToolChangeEndsAStrokeInProgress)
 {
     Open(Square);
