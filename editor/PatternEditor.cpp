@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 EditorState Editor;
 
@@ -579,9 +580,7 @@ int PrintPattern(WindowHandle asking, int scale)
     // box and offsets come back afterwards.
     const DraftContext screen = Draft;
     Draft.UnitsPerInch = Draft.ScalePercent = scale;
-    char title[41];
-    std::snprintf(title, sizeof title, "%s", RecordFiles.PointFileTitle);
-    SetPieceTitle(title);
+    SetPieceTitle(std::string(RecordFiles.PointFileTitle).substr(0, 40).c_str());
     Printing.UserAbort = 0;
     const int printed = PrintTiled(asking, [] { DrawPointList(Style.PatternIsFront); });
     Draft = screen;

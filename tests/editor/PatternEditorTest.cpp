@@ -524,7 +524,7 @@ TEST_F(EditorPrintTest, PrintsTheNodesWithoutBoxesAndKeepsTheScreenView)
     Open({{Up, Up}, {1, 1}, {2, 1}});
     std::snprintf(RecordFiles.PointFileTitle, sizeof RecordFiles.PointFileTitle, "%s",
                   (std::string(50, 'n') + ".ptn").c_str());
-    const DraftContext screen = Draft;
+    const DraftContext onScreen = Draft;
     EXPECT_EQ(PrintPattern(nullptr, 100), 1);
     ASSERT_EQ(printer.jobs.size(), 1u);
     ASSERT_EQ(printer.jobs.front().pages.size(), 1u);
@@ -536,11 +536,11 @@ TEST_F(EditorPrintTest, PrintsTheNodesWithoutBoxesAndKeepsTheScreenView)
         return c.find(std::string(40, 'n') + "  -  Scale: 100%") != std::string::npos;
     });
     EXPECT_TRUE(titled);
-    EXPECT_EQ(Draft.BoundsMinX, screen.BoundsMinX);
-    EXPECT_EQ(Draft.BoundsMaxX, screen.BoundsMaxX);
-    EXPECT_EQ(Draft.BoundsMinY, screen.BoundsMinY);
-    EXPECT_EQ(Draft.ViewOffsetX, screen.ViewOffsetX);
-    EXPECT_EQ(Draft.UnitsPerInch, screen.UnitsPerInch);
+    EXPECT_EQ(Draft.BoundsMinX, onScreen.BoundsMinX);
+    EXPECT_EQ(Draft.BoundsMaxX, onScreen.BoundsMaxX);
+    EXPECT_EQ(Draft.BoundsMinY, onScreen.BoundsMinY);
+    EXPECT_EQ(Draft.ViewOffsetX, onScreen.ViewOffsetX);
+    EXPECT_EQ(Draft.UnitsPerInch, onScreen.UnitsPerInch);
     EXPECT_EQ(Draft.PrinterMode, 0);
 }
 
