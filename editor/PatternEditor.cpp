@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "views/PrintTiled.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -342,7 +343,7 @@ void EditorMouseMove(int px, int py)
         const double ix = dx / Scale(), iy = dy / (YSign() * Scale());
         if (Editor.SelectionDrag) {
             for (PointNode& node : Captured.PointList)
-                if (node.selected && !IsPenUp(node))
+                if (node.selected)
                     MoveBy(node, ix, iy);
         } else if (Editor.DraggedNode) {
             MoveBy(*Editor.DraggedNode, ix, iy);
@@ -372,9 +373,7 @@ void EditorMouseRelease(int px, int py)
     } else {
         Editor.PatternChanged = 1;
     }
-    const int multi = Editor.MultiSelection;
     EndDrags();
-    Editor.MultiSelection = multi;
     Repaint();
 }
 
@@ -396,9 +395,7 @@ void EditorMouseLeave()
 
 void ChooseTool(int tool)
 {
-    const int multi = Editor.MultiSelection;
     EndDrags();
-    Editor.MultiSelection = multi;
     if (tool == Editor.EditorTool) {
         Editor.EditorTool = NoTool;
         return;
