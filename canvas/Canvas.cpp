@@ -1,10 +1,12 @@
 #include "canvas/Canvas.h"
 
 #include "canvas/DraftContext.h"
+#include "platform/FixedNumber.h"
 
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string>
 
 DraftContext Draft;
 CapturedPoints Captured;
@@ -92,7 +94,12 @@ bool Capturing() { return Draft.CaptureMode && !Draft.BoundsPass; }
 void WriteSegment(double x1, double y1, double x2, double y2)
 {
     // The data file is a text file with CR LF line ends, one value a line.
-    std::fprintf(Draft.DxfFile, "%f\r\n%f\r\n%f\r\n%f\r\n", x1, y1, x2, y2);
+    std::string lines;
+    for (double value : {x1, y1, x2, y2}) {
+        AppendFixed(lines, value);
+        lines += "\r\n";
+    }
+    std::fwrite(lines.data(), 1, lines.size(), Draft.DxfFile);
 }
 
 enum class Op { Move, LineTo, Segment };

@@ -1,6 +1,7 @@
 #include "measure/MeasurementFile.h"
 
 #include "platform/Files.h"
+#include "platform/FixedNumber.h"
 
 #include <cctype>
 #include <charconv>
@@ -43,13 +44,6 @@ const MeasurementFileField MeasurementFileFields[MeasurementFileFieldCount] = {
     {"Shorts length", 30},
 };
 
-void AppendFixed(std::string& out, double value)
-{
-    char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, 6);
-    out.append(buffer, ec == std::errc{} ? end : buffer);
-}
 
 std::string FormatMeasurementFile(const MeasurementRecord& record)
 {

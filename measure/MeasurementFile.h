@@ -19,9 +19,6 @@ struct MeasurementFileField {
 constexpr std::size_t MeasurementFileFieldCount = 31;
 extern const MeasurementFileField MeasurementFileFields[MeasurementFileFieldCount];
 
-// Appends "%f" of a double, independent of the process locale.
-void AppendFixed(std::string& out, double value);
-
 // The whole file for a record, byte for byte as it goes on disk.
 std::string FormatMeasurementFile(const MeasurementRecord& record);
 

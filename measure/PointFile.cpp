@@ -1,6 +1,7 @@
 #include "measure/PointFile.h"
 
 #include "measure/MeasurementFile.h"
+#include "platform/FixedNumber.h"
 
 #include <charconv>
 #include <cmath>

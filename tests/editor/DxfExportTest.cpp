@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <clocale>
+
 #include <filesystem>
 
 namespace {
@@ -65,6 +67,18 @@ TEST_F(DxfExportTest, ABackPatternIsRecordedWithYUpward)
     Edit({{Up, Up}, {1, 2}, {3, 4}, {Up, Up}, {5, 6}}, 0);
     EXPECT_EQ(Export("back"), 1);
     EXPECT_EQ(Numbers(Path("dxf.dat")), (std::vector<double>{1, -2, 3, -4}));
+}
+
+// The program runs in the user's locale, whose "%f" may write a comma.
+TEST_F(DxfExportTest, TheDataKeepsADecimalPointInALocaleWithADecimalComma)
+{
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+    Edit({{Up, Up}, {1.5, 2}, {3, 4.25}}, 1);
+    const int made = Export("comma");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(ReadWholeFile(Path("dxf.dat")), "1.500000\r\n2.000000\r\n3.000000\r\n4.250000\r\n");
 }
 
 TEST_F(DxfExportTest, ExportingTwiceUnderOneNameAsksBeforeReplacing)
