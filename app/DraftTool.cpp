@@ -7,6 +7,7 @@
 #include "canvas/DraftPass.h"
 #include "draft/Routines.h"
 #include "draft/StyleState.h"
+#include "editor/DxfExport.h"
 #include "canvas/DraftHelpers.h"
 #include "measure/MeasurementFile.h"
 #include "platform/qt/QtPrinter.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ constexpr double MaxPieceUnits = 1'000'000;
 const char* const Usage =
     "usage: quillmark-draft --measurements FILE --routine NAME [--args A,B,...]\n"
     "                       [--set NAME=VALUE]... [--seam-allowance INCHES] [--scale N]\n"
-    "                       [--preview] --out FILE.svg|.png|.dat|.pts\n"
+    "                       [--preview] --out FILE.svg|.png|.dat|.pts|.dxf\n"
     "                       (or --out FILE.pdf [--paper letter|a4])\n"
     "       quillmark-draft --list\n";
 
@@ -190,7 +192,7 @@ int main(int argc, char** argv)
         return Fail(error);
     OutputKind kind;
     if (!OutputKindOf(o.out, kind))
-        return Fail("the output must end in .svg, .png, .dat, .pts or .pdf: " + o.out);
+        return Fail("the output must end in .svg, .png, .dat, .pts, .dxf or .pdf: " + o.out);
     std::string paper;
     if (o.paper) {
         paper = PaperName(*o.paper);
@@ -259,11 +261,19 @@ int main(int argc, char** argv)
 
     int drawn = 0;
     ReplacingFile dat;
-    if (kind == OutputKind::Dat || kind == OutputKind::Pts) {
+    // A DXF drawing is converted from the same segment data, recorded aside.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> dxfData(nullptr, std::fclose);
+    if (kind == OutputKind::Dat || kind == OutputKind::Pts || kind == OutputKind::Dxf) {
         if (kind == OutputKind::Dat) {
             if (!dat.Open(o.out))
                 return Fail("cannot write " + o.out + ": " + dat.Error());
             Draft.DxfFile = dat.Stream();
+            Draft.DxfRecording = 1;
+        } else if (kind == OutputKind::Dxf) {
+            dxfData.reset(std::tmpfile());
+            if (!dxfData)
+                return Fail("cannot record the DXF data for " + o.out);
+            Draft.DxfFile = dxfData.get();
             Draft.DxfRecording = 1;
         } else {
             Draft.CaptureMode = 1;
@@ -298,6 +308,8 @@ int main(int argc, char** argv)
         return ExitNotDrawn;
     if (kind == OutputKind::Dat && !dat.Commit())
         return Fail("cannot write " + o.out + ": " + dat.Error());
+    if (kind == OutputKind::Dxf && !ConvertDxfData(dxfData.get(), o.out))
+        return Fail("cannot write " + o.out);
     if (kind == OutputKind::Pts && !WritePoints(o.out, error))
         return Fail(error);
     return ExitDrawn;

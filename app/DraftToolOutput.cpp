@@ -22,6 +22,7 @@ bool OutputKindOf(const std::string& path, OutputKind& kind)
     else if (extension == "png") kind = OutputKind::Png;
     else if (extension == "dat") kind = OutputKind::Dat;
     else if (extension == "pts") kind = OutputKind::Pts;
+    else if (extension == "dxf") kind = OutputKind::Dxf;
     else if (extension == "pdf") kind = OutputKind::Pdf;
     else return false;
     return true;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-enum class OutputKind { Svg, Png, Dat, Pts, Pdf };
+enum class OutputKind { Svg, Png, Dat, Pts, Dxf, Pdf };
 
 // The kind named by a file's extension; false for an unknown one.
 bool OutputKindOf(const std::string& path, OutputKind& kind);

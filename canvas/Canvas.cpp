@@ -1,8 +1,10 @@
 #include "canvas/Canvas.h"
 
 #include "canvas/DraftContext.h"
+#include "platform/FixedNumber.h"
 
 #include <cstring>
+#include <string>
 
 DraftContext Draft;
 CapturedPoints Captured;
@@ -84,7 +86,12 @@ inline void Widen(DevicePoint d)
 void WriteSegment(double x1, double y1, double x2, double y2)
 {
     // The data file is a text file with CR LF line ends, one value a line.
-    std::fprintf(Draft.DxfFile, "%f\r\n%f\r\n%f\r\n%f\r\n", x1, y1, x2, y2);
+    std::string lines;
+    for (double value : {x1, y1, x2, y2}) {
+        AppendFixed(lines, value);
+        lines += "\r\n";
+    }
+    std::fwrite(lines.data(), 1, lines.size(), Draft.DxfFile);
 }
 
 enum class Op { Move, LineTo, Segment };

@@ -1,6 +1,7 @@
 #include "measure/MeasurementFile.h"
 
 #include "platform/Files.h"
+#include "platform/FixedNumber.h"
 
 #include <cctype>
 #include <charconv>
@@ -43,18 +44,6 @@ const MeasurementFileField MeasurementFileFields[MeasurementFileFieldCount] = {
     {"Shorts length", 30},
 };
 
-namespace {
-
-// "%f" of a double, independent of the process locale.
-void AppendFixed(std::string& out, double value)
-{
-    char buffer[400];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::fixed, 6);
-    out.append(buffer, ec == std::errc{} ? end : buffer);
-}
-
-}  // namespace
 
 std::string FormatMeasurementFile(const MeasurementRecord& record)
 {
@@ -148,19 +137,24 @@ double ReadDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
-namespace {
-
-bool IsHeader(const std::string& line)
+bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
-    const std::string_view header = MeasurementFileHeader;
-    if (line.size() != header.size() + 1 || line.back() != '\n')
+    if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < header.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(line[i])) !=
-            std::tolower(static_cast<unsigned char>(header[i])))
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
+
+bool IsHeaderLine(const std::string& line, std::string_view header)
+{
+    return !line.empty() && line.back() == '\n' &&
+           SameIgnoringCase(std::string_view(line).substr(0, line.size() - 1), header);
+}
+
+namespace {
 
 // Narrowing a double beyond float's range is undefined; give it the value
 // IEEE narrowing would.
@@ -177,7 +171,7 @@ float NarrowToFloat(double value)
 MeasurementReadResult ReadMeasurementFile(MeasurementLineReader& reader, MeasurementRecord& record)
 {
     reader.ReadLine();
-    if (!IsHeader(reader.Buffer()))
+    if (!IsHeaderLine(reader.Buffer(), MeasurementFileHeader))
         return MeasurementReadResult::NotMeasurementFile;
     for (const MeasurementFileField& field : MeasurementFileFields) {
         reader.ReadLine();  // the label, whatever it says
@@ -187,19 +181,27 @@ MeasurementReadResult ReadMeasurementFile(MeasurementLineReader& reader, Measure
     return MeasurementReadResult::Ok;
 }
 
-MeasurementReadResult ReadMeasurementFile(const char* path, MeasurementRecord& record)
+bool ReadTextFile(const char* path, const std::function<void(MeasurementLineReader&)>& read)
 {
     if (!IsRegularFile(path))
-        return MeasurementReadResult::CannotOpen;
+        return false;
     std::FILE* file = std::fopen(path, "rb");
     if (!file)
-        return MeasurementReadResult::CannotOpen;
+        return false;
     MeasurementLineReader reader(file);
-    MeasurementRecord read = record;
-    const MeasurementReadResult result = ReadMeasurementFile(reader, read);
+    read(reader);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed)
+    return !failed;
+}
+
+MeasurementReadResult ReadMeasurementFile(const char* path, MeasurementRecord& record)
+{
+    MeasurementRecord read = record;
+    MeasurementReadResult result = MeasurementReadResult::CannotOpen;
+    if (!ReadTextFile(path, [&](MeasurementLineReader& reader) {
+            result = ReadMeasurementFile(reader, read);
+        }))
         return MeasurementReadResult::CannotOpen;
     if (result == MeasurementReadResult::Ok)
         record = read;

@@ -6,6 +6,7 @@
 #include "measure/MeasurementRecord.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,11 +47,21 @@ private:
 // point, exponent); no number gives 0. Never reads "inf", "nan" or hex.
 double ReadDecimal(std::string_view text);
 
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+// Whether `line` (with its "\n", as the reader gives it) is `header`,
+// ignoring case.
+bool IsHeaderLine(const std::string& line, std::string_view header);
+
 enum class MeasurementReadResult { Ok, NotMeasurementFile, CannotOpen };
 
 // Reads the 31 values into `record`'s slots (the name is the caller's). On a
 // header mismatch the record is left as it was.
 MeasurementReadResult ReadMeasurementFile(MeasurementLineReader& reader, MeasurementRecord& record);
+
+// Opens `path` and hands `read` a reader over it; false when it is not a
+// readable regular file (a directory, a device, no permission) or reading
+// failed.
+bool ReadTextFile(const char* path, const std::function<void(MeasurementLineReader&)>& read);
 
 // Opens and reads a measurement file; anything but a readable regular file
 // (a directory, a device, no permission) cannot be opened.

@@ -1,6 +1,7 @@
 #include "measure/MeasurementFiles.h"
 
 #include "measure/MeasurementFile.h"
+#include "measure/PointFile.h"
 #include "platform/Files.h"
 
 #include <cstring>
@@ -97,7 +98,72 @@ void ShowFileError(const char* text, MsgIcon icon = MsgIcon::None)
     MessageBox(Platform.MainWindow, text, "File Error", MsgButtons::Ok, icon);
 }
 
+class BackPattern : public PatternHolder {
+public:
+    int PatternIsFront() const override { return 0; }
+    void PatternLoaded(int) override {}
+};
+
+// The whole file is read before the pattern changes, so a file that cannot
+// be read leaves the drawing as it was.
+int LoadPointFile()
+{
+    FileNameBuffer path{}, title{};
+    if (AskFileName(OpenPatternKind, Platform.MainWindow, path, title) != 0)
+        return 0;
+    PointFileContent content;
+    switch (ReadPointFile(path, content)) {
+    case PointFileReadResult::CannotOpen:
+        ShowFileError("The file could not be opened.");
+        return 0;
+    case PointFileReadResult::NotPointFile:
+        ShowFileError("This is not a Quillmark pattern file.");
+        return 0;
+    case PointFileReadResult::Damaged:
+        ShowFileError("This pattern file is damaged.  The pattern was not changed.");
+        return 0;
+    case PointFileReadResult::Ok:
+        break;
+    }
+    EmptyPointList();
+    for (const auto& [x, y] : content.points)
+        AddCapturedPoint(x, y);
+    CurrentPattern().PatternLoaded(content.patternIsFront);
+    return 1;
+}
+
+// The pattern keeps its file's name only once the file is written, so a
+// declined overwrite is never done later by a plain save.
+int SavePointFile(int kind)
+{
+    FileNameBuffer path{}, title{};
+    std::memcpy(path, RecordFiles.PointFilePath, sizeof path);
+    const bool newName = kind == SavePatternUnderNewName || !*path;
+    if (newName) {
+        if (AskFileName(SavePatternAsKind, Platform.MainWindow, path, title) != 0)
+            return 0;
+        if (FileExists(path) && !UserAgrees(OverwriteQuestion))
+            return 0;
+    }
+    if (!WriteFileReplacing(path, FormatPointFile(CurrentPattern().PatternIsFront(),
+                                                  Captured.PointList))) {
+        ShowFileError("Error opening file", MsgIcon::Exclamation);
+        return 0;
+    }
+    if (newName) {
+        std::memcpy(RecordFiles.PointFilePath, path, sizeof path);
+        std::memcpy(RecordFiles.PointFileTitle, title, sizeof title);
+    }
+    return 1;
+}
+
 }  // namespace
+
+PatternHolder& CurrentPattern()
+{
+    static BackPattern none;
+    return RecordFiles.Pattern ? *RecordFiles.Pattern : none;
+}
 
 void ShowRecordFile()
 {
@@ -189,6 +255,7 @@ int LoadMeasurements(int kind)
     case LoadStandardSize: dialogKind = OpenStandardSizeKind; break;
     case LoadAnyFile: dialogKind = OpenAnyMeasurementsKind; break;
     case LoadRecordPath: dialogKind = -1; break;
+    case LoadPatternFile: return LoadPointFile();
     default: return 0;
     }
     ConfirmUnsavedMeasurements();
@@ -215,6 +282,8 @@ int LoadMeasurements(int kind)
 
 int SaveMeasurements(int kind)
 {
+    if (kind == SavePatternToPath || kind == SavePatternUnderNewName)
+        return SavePointFile(kind);
     FileNameBuffer path{}, title{};
     if (kind == SaveUnderNewName || (kind == SaveUnderCurrentName && !*Measurements.RecordPath)) {
         std::memcpy(path, Measurements.RecordPath, sizeof path);

@@ -19,8 +19,24 @@ public:
     virtual void RepaintMainWindow() = 0;
 };
 
+// The pattern that the point-file kinds save and load: the free-form editor
+// installs its own while it is open.
+class PatternHolder {
+public:
+    virtual ~PatternHolder() = default;
+    // 1: the points use y upward (a front piece), 0: y downward.
+    virtual int PatternIsFront() const = 0;
+    // A point file has replaced the points in Captured.PointList.
+    virtual void PatternLoaded(int patternIsFront) = 0;
+};
+
+using FileNameBuffer = char[RecordPathCapacity + 1];
+
 struct RecordFilesState {
     RecordDisplay* Display = nullptr;
+    PatternHolder* Pattern = nullptr;
+    // The pattern's point file, set by a successful save under a new name.
+    FileNameBuffer PointFilePath{}, PointFileTitle{};
     void Reset() { *this = RecordFilesState{}; }
 };
 extern RecordFilesState RecordFiles;
@@ -36,8 +52,6 @@ enum FileNameKind {
     OpenPatternKind = 11,
     SavePatternAsKind = 13,
 };
-
-using FileNameBuffer = char[RecordPathCapacity + 1];
 
 // Shows the open or save dialog of `kind`, starting at the name in outPath.
 // 0: a file was chosen (outPath its full path, outTitle the name without
@@ -60,11 +74,14 @@ enum LoadMeasurementsKind {
     LoadStandardSize = 1,   // ".std"
     LoadAnyFile = 6,        // either
     LoadRecordPath = 9,     // RecordPath, without a dialog (start-up)
+    LoadPatternFile = 11,   // a point file into the pattern; no question asked
 };
 // The kinds of SaveMeasurements.
 enum SaveMeasurementsKind {
     SaveUnderCurrentName = 0,  // RecordPath with ".mes" for its extension
     SaveUnderNewName = 1,
+    SavePatternToPath = 12,        // the pattern to PointFilePath
+    SavePatternUnderNewName = 13,  // the pattern under a name the user chooses
 };
 
 // 1 when a record was read; 0 when cancelled or failed, the record and its
@@ -74,6 +91,10 @@ int LoadMeasurements(int kind);
 // leaves the file that was there, and the record's name, path and unsaved
 // flag as they were. A record without a path is saved under a new name.
 int SaveMeasurements(int kind);
+
+// The editor's pattern, or, without an editor, a back pattern whose loads
+// change nothing but the points.
+PatternHolder& CurrentPattern();
 
 // The main window's display, or one that shows nothing.
 RecordDisplay& CurrentRecordDisplay();

@@ -4,6 +4,7 @@
 #include "canvas/DraftContext.h"
 #include "draft/Bodices.h"
 #include "draft/StyleState.h"
+#include "editor/PatternEditor.h"
 #include "canvas/DraftHelpers.h"
 #include "measure/MeasurementFiles.h"
 #include "measure/MeasurementRecord.h"
@@ -24,4 +25,5 @@ void ResetProcessState()
     Printing.Reset();
     Shell.Reset();
     Views.Reset();
+    Editor.Reset();
 }
