@@ -6,6 +6,7 @@
 #include <vector>
 
 class TextSink;
+struct ViewTag;  // a window of the view layer (platform/qt/Views.h: View)
 
 struct ViewState {
     // Stem of the style picture the view shows; empty: none.
@@ -14,6 +15,11 @@ struct ViewState {
     std::vector<std::string> PictureNameTable;
     // Where the style pictures are installed.
     std::string PictureFolder;
+    // Opens the pattern editor on the captured points and returns when it
+    // closes: `OpenPatternEditor` (owner view, front flag: 0 front, 1 back).
+    // The program sets it at start; the views' Draw buttons call it, and the
+    // editor lives in a layer the views cannot link.
+    void (*OpenPatternEditor)(ViewTag* owner, int frontFlag) = nullptr;
 
     void Reset() { *this = ViewState{}; }
 };
