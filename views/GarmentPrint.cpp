@@ -7,34 +7,38 @@
 #include "platform/Printer.h"
 #include "views/PrintTiled.h"
 
-#include <cmath>
 #include <cstdio>
 
 using namespace garment_print;
 
 namespace {
 
-GarmentPiece BoxPiece(int box)
+struct PieceBox {
+    int box;
+    GarmentPiece piece;
+};
+
+constexpr PieceBox PieceBoxes[] = {
+    {FrontBox, GarmentPiece::Front},     {BackBox, GarmentPiece::Back},
+    {SleeveBox, GarmentPiece::Sleeve},   {CollarBox, GarmentPiece::Collar},
+    {PocketsBox, GarmentPiece::Pockets}, {OtherBox, GarmentPiece::Other},
+};
+
+const PieceBox* FindBox(int box)
 {
-    switch (box) {
-    case FrontBox: return GarmentPiece::Front;
-    case BackBox: return GarmentPiece::Back;
-    case SleeveBox: return GarmentPiece::Sleeve;
-    case CollarBox: return GarmentPiece::Collar;
-    case PocketsBox: return GarmentPiece::Pockets;
-    default: return GarmentPiece::Other;
-    }
+    for (const PieceBox& b : PieceBoxes)
+        if (b.box == box)
+            return &b;
+    return nullptr;
 }
 
-int PieceBox(GarmentPiece piece)
+int BoxOf(GarmentPiece piece)
 {
-    for (int box = FrontBox; box <= OtherBox; ++box)
-        if (BoxPiece(box) == piece)
-            return box;
+    for (const PieceBox& b : PieceBoxes)
+        if (b.piece == piece)
+            return b.box;
     return 0;
 }
-
-bool PieceBoxId(int box) { return box >= FrontBox && box <= OtherBox; }
 
 std::optional<PieceCall> PrintedCall(const GarmentPrintRequest& request, GarmentPiece piece)
 {
@@ -77,7 +81,8 @@ GarmentPrintDialog::GarmentPrintDialog(const GarmentPrintRequest& request) : req
 
 bool GarmentPrintDialog::Offers(int box) const
 {
-    return PieceBoxId(box) && GarmentPieceCall(request_, BoxPiece(box), 0).has_value();
+    const PieceBox* b = FindBox(box);
+    return b && GarmentPieceCall(request_, b->piece, 0).has_value();
 }
 
 bool GarmentPrintDialog::Enabled(int box) const
@@ -122,7 +127,7 @@ std::vector<GarmentPiece> GarmentPrintDialog::ChosenPieces() const
 {
     std::vector<GarmentPiece> pieces;
     for (GarmentPiece piece : GarmentPrintOrder) {
-        const int box = PieceBox(piece);
+        const int box = BoxOf(piece);
         if (Offers(box) && (PrintAllPieces() || Checked(box)))
             pieces.push_back(piece);
     }
