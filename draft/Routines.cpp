@@ -79,8 +79,8 @@ int RunBackNecklineVariant(const std::vector<double>& a, int scale)
     return DraftBackNecklineVariant(Whole(a[0]), scale);
 }
 
-// The pocket pieces take no scale: they draw at the one the garment drafted
-// before them left in ScalePercent.
+// The pocket pieces take no scale: they draw at the one in ScalePercent, which
+// the other routines set from their scale argument.
 int RunPocketPiece(const std::vector<double>& a, int scale)
 {
     Draft.ScalePercent = scale;
