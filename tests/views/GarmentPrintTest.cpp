@@ -6,10 +6,15 @@
 #include "draft/StyleState.h"
 #include "measure/MeasurementFiles.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtPrinter.h"
+#include "support/TempPath.h"
 #include "views/GarmentPrint.h"
 #include "views/PrintTiled.h"
+#include "views/windows/PrintProgressDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
 
 #include <algorithm>
 #include <string>
@@ -550,4 +555,54 @@ TEST_F(GarmentPrint, APieceWithoutItsRoutineIsToldAndTheOthersPrint)
         return;
     }
     GTEST_SKIP() << "every front of the print table is in the drafting registry";
+}
+
+// What a program writes to its standard output.
+std::string Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return process.readAllStandardOutput().toStdString();
+}
+
+// Through the program's own PDF printing: each piece of a loose tunic its own
+// file, named by the user, with the pages the recording printer makes of the
+// same piece and the piece's title on them.
+TEST_F(GarmentPrint, EachPieceOfATunicPrintsToAPdfFileOfItsOwn)
+{
+    const GarmentPrintRequest request = Request(7, 4, 1, 1, 1);  // placket, chest pocket
+    const GarmentPiece pieces[] = {GarmentPiece::Sleeve, GarmentPiece::Pockets, GarmentPiece::Other};
+    std::vector<std::size_t> pages;
+    std::vector<std::string> titles;
+    for (GarmentPiece piece : pieces) {
+        pages.push_back(PrintedAlone(request, *GarmentPieceCall(request, piece, 0), 100).size());
+        titles.emplace_back(Draft.PieceTitle);
+    }
+    EXPECT_EQ(titles[1], "Chest Pocket.");
+
+    QtPrinterBackend backend;
+    Printing.Backend = &backend;
+    Printing.Setup = PdfSetup("Letter", "");
+    Printing.ProgressDialog = &CreatePrintProgressDialog;
+    std::vector<std::string> files;
+    for (const char* name : {"sleeve.pdf", "pocket.pdf", "placket.pdf"}) {
+        files.push_back(TestTempPath(name));
+        std::remove(files.back().c_str());
+        dialogs.fileAnswers.push_back({true, files.back()});
+    }
+    GarmentPrintDialog dialog(request);
+    for (int box : {SleeveBox, PocketsBox, OtherBox})
+        dialog.Click(box);
+    ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f));
+    EXPECT_TRUE(dialogs.shown.empty());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i]);
+        const QString pdf = QString::fromStdString(files[i]);
+        EXPECT_EQ(FirstGroup(Output("pdfinfo", {pdf}), R"(Pages:\s+(\d+))"), std::to_string(pages[i]));
+        const std::string text = Output("pdftotext", {pdf, "-"});
+        // pdftotext makes one blank of every gap between words.
+        EXPECT_NE(text.find(titles[i] + " - Scale: 100%"), std::string::npos) << text;
+    }
+    Printing.Backend = nullptr;
 }
