@@ -1,11 +1,13 @@
 #include "draft/Routines.h"
 
+#include "canvas/DraftContext.h"
 #include "draft/BlouseFronts.h"
 #include "draft/Bodices.h"
 #include "draft/JeansPockets.h"
 #include "draft/Necklines.h"
 #include "draft/Pants.h"
 #include "draft/PleatedPants.h"
+#include "draft/PocketPieces.h"
 #include "draft/Skirts.h"
 #include "draft/Sleeves.h"
 #include "draft/StyleState.h"
@@ -111,6 +113,14 @@ int RunPrincessShirtFront(const std::vector<double>& a, int scale)
     return DraftPrincessShirtFront(Whole(a[0]), scale);
 }
 
+// The pocket pieces take no scale: they draw at the one in ScalePercent, which
+// the other routines set from their scale argument.
+int RunPocketPiece(const std::vector<double>& a, int scale)
+{
+    Draft.ScalePercent = scale;
+    return DraftPocketPiece(Whole(a[0]));
+}
+
 struct IntVariable {
     const char* name;
     int* variable;
@@ -177,6 +187,7 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
          {510, 3, 3, 3, 0, 0},
          RunPantsBack<DraftFlairPantsBack>},
         {"DraftJeansPockets", {"kind"}, {0}, RunJeansPockets},
+        {"DraftPocketPiece", {"code"}, {505}, RunPocketPiece},
     };
     return routines;
 }

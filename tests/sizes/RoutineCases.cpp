@@ -223,6 +223,7 @@ const RoutineCases StyleCodes[] = {
     {"DraftFlairPantsFront", PantsCases(PantsPiece::FlairFront)},
     {"DraftFlairPantsBack", PantsCases(PantsPiece::FlairBack)},
     {"DraftJeansPockets", {{"kind=0"}, {"kind=1"}, {"kind=2"}}},
+    {"DraftPocketPiece", Codes({505, 506, 507, 510})},
 };
 
 const RoutineCases* CasesOf(const char* routine)

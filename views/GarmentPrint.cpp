@@ -1,0 +1,173 @@
+#include "views/GarmentPrint.h"
+
+#include "canvas/DraftContext.h"
+#include "canvas/DraftPass.h"
+#include "draft/Routines.h"
+#include "draft/StyleState.h"
+#include "platform/Printer.h"
+#include "views/PrintTiled.h"
+
+#include <cstdio>
+
+using namespace garment_print;
+
+namespace {
+
+struct PieceBox {
+    int box;
+    GarmentPiece piece;
+};
+
+constexpr PieceBox PieceBoxes[] = {
+    {FrontBox, GarmentPiece::Front},     {BackBox, GarmentPiece::Back},
+    {SleeveBox, GarmentPiece::Sleeve},   {CollarBox, GarmentPiece::Collar},
+    {PocketsBox, GarmentPiece::Pockets}, {OtherBox, GarmentPiece::Other},
+};
+
+const PieceBox* FindBox(int box)
+{
+    for (const PieceBox& b : PieceBoxes)
+        if (b.box == box)
+            return &b;
+    return nullptr;
+}
+
+int BoxOf(GarmentPiece piece)
+{
+    for (const PieceBox& b : PieceBoxes)
+        if (b.piece == piece)
+            return b.box;
+    return 0;
+}
+
+std::optional<PieceCall> PrintedCall(const GarmentPrintRequest& request, GarmentPiece piece)
+{
+    return GarmentPieceCall(request, piece, Style.TShirtSize - ExtraSmall);
+}
+
+// The registry's routine for the call, when it takes the call's arguments.
+const DraftingRoutine* RoutineFor(const PieceCall& call)
+{
+    const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
+    return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
+}
+
+void Tell(const std::string& text)
+{
+    MessageBox(Platform.MainWindow, text, "Quillmark", MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+}  // namespace
+
+int PrintGarmentPiece(const GarmentPrintRequest& request, GarmentPiece piece)
+{
+    const std::optional<PieceCall> call = PrintedCall(request, piece);
+    const DraftingRoutine* routine = call ? RoutineFor(*call) : nullptr;
+    if (!routine)
+        return 0;
+    // Every pass drafts the style the dialog was opened for, whatever a
+    // routine's failed check left in the shared style state.
+    Style.CurrentStyleIndex = request.styleIndex;
+    Style.StyleOptionIndex = request.optionIndex;
+    return routine->run(call->arguments, Draft.UnitsPerInch);
+}
+
+GarmentPrintDialog::GarmentPrintDialog(const GarmentPrintRequest& request) : request_(request)
+{
+    Draft.UnitsPerInch = 100;
+    Style.TShirtSize = Large;
+    Style.StyleOptionIndex = request.optionIndex;
+}
+
+bool GarmentPrintDialog::Offers(int box) const
+{
+    const PieceBox* b = FindBox(box);
+    return b && GarmentPieceCall(request_, b->piece, 0).has_value();
+}
+
+bool GarmentPrintDialog::Enabled(int box) const
+{
+    return box == PrintAll || (Offers(box) && !PrintAllPieces());
+}
+
+bool GarmentPrintDialog::Checked(int box) const
+{
+    return box >= PrintAll && box <= OtherBox && checked_[box - PrintAll];
+}
+
+void GarmentPrintDialog::Click(int box)
+{
+    if (Enabled(box))
+        checked_[box - PrintAll] = !checked_[box - PrintAll];
+}
+
+bool GarmentPrintDialog::ShowsSizeFrame() const
+{
+    const int code = request_.styleIndex;
+    return (code >= 26 && code <= 34) || code == 37;
+}
+
+void GarmentPrintDialog::ChooseSize(int button)
+{
+    if (ShowsSizeFrame() && button >= ExtraSmall && button <= ExtraLarge)
+        Style.TShirtSize = button;
+}
+
+bool GarmentPrintDialog::OkEnabled() const
+{
+    for (int box = PrintAll; box <= OtherBox; ++box)
+        if (Checked(box))
+            return true;
+    return false;
+}
+
+const char* GarmentPrintDialog::OkText() const { return OkEnabled() ? "Print" : "Select"; }
+
+std::vector<GarmentPiece> GarmentPrintDialog::ChosenPieces() const
+{
+    std::vector<GarmentPiece> pieces;
+    for (GarmentPiece piece : GarmentPrintOrder) {
+        const int box = BoxOf(piece);
+        if (Offers(box) && (PrintAllPieces() || Checked(box)))
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowance)
+{
+    const std::vector<GarmentPiece> pieces = ChosenPieces();
+    if (pieces.empty()) {
+        Tell("You have not selected pattern pieces to print.");
+        return false;
+    }
+    if (scale < MinUnitsPerInch || scale > MaxUnitsPerInch) {
+        char text[96];
+        std::snprintf(text, sizeof text, "The scale to print must be from %d%% to %d%%.  100%% is full size.",
+                      MinUnitsPerInch, MaxUnitsPerInch);
+        Tell(text);
+        return false;
+    }
+    if (!(seamAllowance == 0 || (seamAllowance >= 0.001f && seamAllowance <= 10))) {
+        Tell("The seam allowance must be 0 or from 0.001 to 10 inches.");
+        return false;
+    }
+    Draft.UnitsPerInch = scale;
+    Draft.SeamAllowance = seamAllowance;
+    Printing.UserAbort = 0;
+    for (GarmentPiece piece : pieces) {
+        const std::optional<PieceCall> call = PrintedCall(request_, piece);
+        if (!RoutineFor(*call)) {
+            Tell(std::string("The pattern piece \"") + GarmentPieceName(piece) +
+                 "\" cannot be printed: this program has no drafting routine " + call->routine + ".");
+            continue;
+        }
+        // A routine that stops before it names its piece must not print
+        // under the title of the piece before.
+        SetPieceTitle("");
+        if (!PrintTiled(dialog, [&] { PrintGarmentPiece(request_, piece); }) || Printing.UserAbort)
+            break;
+    }
+    Draft.UnitsPerInch = Style.ViewZoom;
+    return true;
+}
