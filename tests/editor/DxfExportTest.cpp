@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <clocale>
+#include <cstdio>
 
 #include <filesystem>
 
@@ -72,8 +73,12 @@ TEST_F(DxfExportTest, ABackPatternIsRecordedWithYUpward)
 // The program runs in the user's locale, whose "%f" may write a comma.
 TEST_F(DxfExportTest, TheDataKeepsADecimalPointInALocaleWithADecimalComma)
 {
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+    // The build makes this locale in its own folder.
+    setenv("LOCPATH", QUILLMARK_BINARY_DIR "/locale", 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    char comma[8];
+    std::snprintf(comma, sizeof comma, "%.1f", 1.5);
+    EXPECT_STREQ(comma, "1,5") << "the locale writes no decimal comma";
     Edit({{Up, Up}, {1.5, 2}, {3, 4.25}}, 1);
     const int made = Export("comma");
     std::setlocale(LC_NUMERIC, "C");
