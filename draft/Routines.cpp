@@ -2,6 +2,7 @@
 
 #include "draft/Bodices.h"
 #include "draft/JeansPockets.h"
+#include "draft/KnitTops.h"
 #include "draft/Necklines.h"
 #include "draft/Pants.h"
 #include "draft/PleatedPants.h"
@@ -77,6 +78,11 @@ int RunBackNecklineVariant(const std::vector<double>& a, int scale)
     return DraftBackNecklineVariant(Whole(a[0]), scale);
 }
 
+int RunKnitTop(const std::vector<double>& a, int scale)
+{
+    return DraftKnitTop(Whole(a[0]), Whole(a[1]), scale, Whole(a[2]), Whole(a[3]));
+}
+
 struct IntVariable {
     const char* name;
     int* variable;
@@ -135,6 +141,7 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
          {510, 3, 3, 3, 0, 0},
          RunPantsBack<DraftFlairPantsBack>},
         {"DraftJeansPockets", {"kind"}, {0}, RunJeansPockets},
+        {"DraftKnitTop", {"code", "variant", "size", "front"}, {26, 1, 2, 1}, RunKnitTop},
     };
     return routines;
 }

@@ -124,6 +124,28 @@ Cases PantsCases(PantsPiece piece)
     return cases;
 }
 
+// The knit tops as the shirt view sends them, in every size, front and back:
+// the T-shirts with the variants their necklines allow (the crew neck's odd
+// codes 1 ... 12, the others 1 ... 11), the turtleneck 34 and the tank top 37.
+Cases KnitTopCases()
+{
+    Cases cases;
+    auto add = [&cases](int code, int variants) {
+        for (int variant = 1; variant <= variants; ++variant)
+            for (int size = 0; size < 5; ++size)
+                for (int front = 0; front <= 1; ++front)
+                    cases.push_back({"code=" + std::to_string(code),
+                                     "variant=" + std::to_string(variant),
+                                     "size=" + std::to_string(size),
+                                     "front=" + std::to_string(front)});
+    };
+    for (int code = 26; code <= 33; ++code)
+        add(code, code % 2 ? 12 : 11);
+    add(34, 6);
+    add(37, 8);
+    return cases;
+}
+
 const RoutineCases StyleCodes[] = {
     {"DraftGarmentSleeve",
      Codes({602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618,
@@ -151,6 +173,7 @@ const RoutineCases StyleCodes[] = {
     {"DraftFlairPantsFront", PantsCases(PantsPiece::FlairFront)},
     {"DraftFlairPantsBack", PantsCases(PantsPiece::FlairBack)},
     {"DraftJeansPockets", {{"kind=0"}, {"kind=1"}, {"kind=2"}}},
+    {"DraftKnitTop", KnitTopCases()},
 };
 
 const RoutineCases* CasesOf(const char* routine)
