@@ -146,6 +146,23 @@ Cases KnitTopCases()
     return cases;
 }
 
+// The men's shirts with every option number the shirt view makes for each
+// fit (25: 1 ... 14, 36: 1 ... 8) and, for the back, the back stylings each
+// fit offers (the loose shirt only the center tucks).
+Cases MensShirtCases(bool back)
+{
+    Cases cases;
+    for (int code : {25, 36})
+        for (int option = 1; option <= (code == 25 ? 14 : 8); ++option)
+            for (int styling = 960; styling <= (back && code == 25 ? 963 : 960); ++styling) {
+                Case c = {"code=" + std::to_string(code), "StyleOptionIndex=" + std::to_string(option)};
+                if (back)
+                    c.push_back("BackStyling=" + std::to_string(styling));
+                cases.push_back(c);
+            }
+    return cases;
+}
+
 const RoutineCases StyleCodes[] = {
     {"DraftGarmentSleeve",
      Codes({602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618,
@@ -174,6 +191,8 @@ const RoutineCases StyleCodes[] = {
     {"DraftFlairPantsBack", PantsCases(PantsPiece::FlairBack)},
     {"DraftJeansPockets", {{"kind=0"}, {"kind=1"}, {"kind=2"}}},
     {"DraftKnitTop", KnitTopCases()},
+    {"DraftMensShirtFront", MensShirtCases(false)},
+    {"DraftMensShirtBack", MensShirtCases(true)},
 };
 
 const RoutineCases* CasesOf(const char* routine)
