@@ -35,14 +35,6 @@ protected:
     }
 };
 
-double Length(const Stroke& s)
-{
-    double length = 0;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        length += Dist(s[i - 1], s[i]);
-    return length;
-}
-
 const Stroke* StrokeFrom(const std::vector<Stroke>& strokes, Point2D start, Point2D end)
 {
     for (const Stroke& s : strokes)
@@ -192,7 +184,7 @@ TEST_F(KnitTops, FrontAndBackSeamsMatchInEverySize)
             // The first stroke is the shoulder, the second the side seam.
             ASSERT_GE(front.size(), 2u);
             ASSERT_GE(back.size(), 2u);
-            EXPECT_NEAR(Length(front[0]), Length(back[0]), 1e-9) << what;
+            EXPECT_NEAR(StrokeLength(front[0]), StrokeLength(back[0]), 1e-9) << what;
             const Point2D F = front[1].front();
             EXPECT_GT(LengthAlong(front, F.x, F.y), 10) << what;
             EXPECT_NEAR(LengthAlong(front, F.x, F.y), LengthAlong(back, F.x, F.y), 1e-9) << what;
@@ -219,8 +211,8 @@ TEST_F(KnitTops, BandsFitTheOpeningsTheyFinish)
         const Stroke* backNeck = StrokeFrom(back, E, {0, 1});
         ASSERT_TRUE(frontNeck && backNeck) << what;
         // Front and back are cut on the fold: each neckline is half the opening.
-        const double round = 2 * (Length(*frontNeck) + Length(*backNeck));
-        const double vNeck = 2 * (Dist(E, {0, 9}) + Length(*backNeck));
+        const double round = 2 * (StrokeLength(*frontNeck) + StrokeLength(*backNeck));
+        const double vNeck = 2 * (Dist(E, {0, 9}) + StrokeLength(*backNeck));
         ExpectStretchedOnto(k.bandPiece, round, what + " crew neck band");
         ExpectStretchedOnto(25, vNeck, what + " V-neck band");
         ExpectStretchedOnto(k.neckBand, round, what + " turtleneck band");

@@ -73,22 +73,6 @@ protected:
     }
 };
 
-const Stroke* StrokeStartingAt(const std::vector<Stroke>& strokes, Point2D p)
-{
-    for (const Stroke& s : strokes)
-        if (!s.empty() && Dist(s.front(), p) < 1e-9)
-            return &s;
-    return nullptr;
-}
-
-double Length(const Stroke& s)
-{
-    double length = 0;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        length += Dist(s[i - 1], s[i]);
-    return length;
-}
-
 // The side seam: the stroke that runs from the underarm down to the hem,
 // both ends at the underarm's x.
 const Stroke* SideSeam(const std::vector<Stroke>& strokes, double x)
@@ -350,7 +334,7 @@ TEST_F(MensShirts, FrontAndBackSeamsMatch)
                 const Stroke* backSide = SideSeam(back, r.BackFullBodyWidth / 2.0 + 1.5);
                 const Stroke* frontSide = SideSeam(front, -(r.FrontBodyWidth / 2.0 + 1.5));
                 ASSERT_TRUE(backSide && frontSide) << what;
-                EXPECT_NEAR(Length(*backSide), Length(*frontSide), 0.125) << what;
+                EXPECT_NEAR(StrokeLength(*backSide), StrokeLength(*frontSide), 0.125) << what;
                 // The back's shoulder N - S starts at the raised neck point;
                 // the front's is the end of the stroke A - S - N.
                 const Stroke* backShoulder = nullptr;
@@ -362,7 +346,7 @@ TEST_F(MensShirts, FrontAndBackSeamsMatch)
                     if (front[i].size() == 3 && Near(front[i].front(), front[i - 1].back()))
                         frontShoulder = &front[i];
                 ASSERT_TRUE(backShoulder && frontShoulder) << what;
-                EXPECT_NEAR(Length(*backShoulder), Dist((*frontShoulder)[1], (*frontShoulder)[2]),
+                EXPECT_NEAR(StrokeLength(*backShoulder), Dist((*frontShoulder)[1], (*frontShoulder)[2]),
                             0.125)
                     << what;
             }
