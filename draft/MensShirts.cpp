@@ -257,8 +257,12 @@ void ShirtBack::DrawStyling(double topEnd) const
     }
 }
 
+// The first point of p below the yoke line after its first point, 0 when the
+// curve starts below it.
 std::size_t FirstBelowYokeLine(const PointSeq& p)
 {
+    if (p.front().y > YokeLine)
+        return 0;
     std::size_t i = 1;
     while (i < p.size() && p[i].y <= YokeLine)
         ++i;
@@ -274,8 +278,14 @@ Point2D YokeLineCrossing(const PointSeq& p, std::size_t i)
 
 void ShirtBack::DrawAcrossYokeLine(const PointSeq& p, CornerLine* onYoke, CornerLine* below) const
 {
-    MoveTo(Down, p.front());
     std::size_t i = FirstBelowYokeLine(p);
+    if (i == 0) {
+        MoveTo(Down, Lowered(p.front()));
+        for (std::size_t j = 1; j < p.size(); ++j)
+            LineTo(Down, Lowered(p[j]));
+        return;
+    }
+    MoveTo(Down, p.front());
     LineThrough(Down, p, 1, i - 1);
     if (i == p.size())
         return;

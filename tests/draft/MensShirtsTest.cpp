@@ -313,6 +313,24 @@ TEST_F(MensShirts, CaptureAsksForFewPoints)
     EXPECT_EQ(armhole->size(), 11u);
 }
 
+TEST_F(MensShirts, AShoulderTipBelowTheYokeLinePutsTheWholeArmholeOnTheLowerBack)
+{
+    Record().BackShoulderSlope = 8.5f;  // S0 (8, 18 - sqrt(8.25)), far down
+    Record().ShoulderLength = 16;
+    const std::vector<Stroke> s = Capture(DraftMensShirtBack, 25, 1);
+    const Stroke* shoulder = nullptr;
+    for (const Stroke& k : s)
+        if (k.size() == 2 && k.front().y == -0.5)
+            shoulder = &k;
+    ASSERT_NE(shoulder, nullptr);
+    const Point2D S = shoulder->back();
+    ASSERT_GT(S.y, 4);
+    const Stroke* armhole = StrokeStartingAt(s, {S.x, S.y + 2});
+    ASSERT_NE(armhole, nullptr);
+    EXPECT_POINT(armhole->back(), S.x - 0.75, 7.875 + 2);  // to (Bx, yM), drawn low
+    EXPECT_TRUE(HasPath(s, {{0, 1}, {0, 4}, {S.x - 0.75, 4}}));  // the yoke seam to Bx
+}
+
 bool LoadSize(const std::string& name)
 {
     Measurements.Reset();
