@@ -209,6 +209,9 @@ TEST_F(MensShirts, ChecksStopWithTheirMessages)
          "The shoulder slope must be more than 1/2 the width across shoulders.", true, false},
         {"front width", DraftMensShirtFront, [] { Record().FrontWidthAcrossShoulders = 34.02f; },
          "Measurement Error.", true, false},
+        // The yoke seam takes the front shoulder's length: no front, no back.
+        {"front width in back", DraftMensShirtBack,
+         [] { Record().FrontWidthAcrossShoulders = 34.02f; }, "Measurement Error.", true, false},
         {"back missing", DraftMensShirtBack, [] { Record().Neck = 0; },
          "Back measurements incomplete.", true, true},
         {"front missing in back", DraftMensShirtBack, [] { Record().FrontWaist = 0; },
