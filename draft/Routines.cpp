@@ -4,6 +4,8 @@
 #include "draft/BlouseFronts.h"
 #include "draft/Bodices.h"
 #include "draft/JeansPockets.h"
+#include "draft/KnitTops.h"
+#include "draft/MensShirts.h"
 #include "draft/Necklines.h"
 #include "draft/Pants.h"
 #include "draft/PleatedPants.h"
@@ -121,6 +123,20 @@ int RunPocketPiece(const std::vector<double>& a, int scale)
     return DraftPocketPiece(Whole(a[0]));
 }
 
+int RunKnitTop(const std::vector<double>& a, int scale)
+{
+    return DraftKnitTop(Whole(a[0]), Whole(a[1]), scale, Whole(a[2]), Whole(a[3]));
+}
+
+int RunMensShirtFront(const std::vector<double>& a, int scale)
+{
+    return DraftMensShirtFront(Whole(a[0]), scale);
+}
+int RunMensShirtBack(const std::vector<double>& a, int scale)
+{
+    return DraftMensShirtBack(Whole(a[0]), scale);
+}
+
 struct IntVariable {
     const char* name;
     int* variable;
@@ -133,6 +149,7 @@ const IntVariable IntVariables[] = {
     {"PatternIsFront", &Style.PatternIsFront},
     {"TShirtSize", &Style.TShirtSize},
     {"PantsVent", &Style.PantsVent},
+    {"BackStyling", &Style.BackStyling},
 };
 
 struct FloatVariable {
@@ -188,6 +205,9 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
          RunPantsBack<DraftFlairPantsBack>},
         {"DraftJeansPockets", {"kind"}, {0}, RunJeansPockets},
         {"DraftPocketPiece", {"code"}, {505}, RunPocketPiece},
+        {"DraftKnitTop", {"code", "variant", "size", "front"}, {26, 1, 2, 1}, RunKnitTop},
+        {"DraftMensShirtFront", {"code"}, {25}, RunMensShirtFront},
+        {"DraftMensShirtBack", {"code"}, {25}, RunMensShirtBack},
     };
     return routines;
 }

@@ -5,6 +5,7 @@
 #include "canvas/DraftHelpers.h"
 #include "canvas/DraftKit.h"
 #include "canvas/SeamAllowance.h"
+#include "draft/KnitTops.h"
 #include "draft/StyleState.h"
 #include "geometry/Geometry.h"
 #include "measure/MeasurementRecord.h"
@@ -230,23 +231,6 @@ const SleeveStyle* FindSleeveStyle(int code)
             return &s;
     return nullptr;
 }
-
-// Knit-top sleeve sizes, extra small to extra large.
-struct KnitSize {
-    double top, biceps, halfBiceps, wristLeft, wristRight;
-};
-// clang-format off
-const KnitSize KnitSizes[] = {
-    {9.0, 6.25, 9.5, -7.5, 7.5},
-    {9.25, 6.5, 10.0, -8.0, 8.0},
-    {9.5, 6.75, 10.5, -8.5, 9.0},
-    {9.5, 7.0, 11.0, -9.0, 9.0},
-    {10.0, 7.25, 11.5, -9.5, 9.5},
-};
-// clang-format on
-constexpr int KnitSizeCount = 5;
-constexpr int PreviewKnitSize = 2;        // medium
-constexpr int FirstKnitSizeButton = 600;  // TShirtSize of extra small
 
 // Everything one garment-sleeve call works with.
 struct Sleeve {
@@ -803,8 +787,8 @@ bool SetUpSleeve(Sleeve& s)
             SetStatusText("Choose a T-shirt size from Extra Small to Extra Large.");
             return false;
         }
-        const KnitSize& k = KnitSizes[button - FirstKnitSizeButton];
-        double top = k.top, biceps = k.biceps, left = k.wristLeft, right = k.wristRight;
+        const KnitSize::Sleeve& k = KnitSizes[button - FirstKnitSizeButton].sleeve;
+        double top = k.capTop, biceps = k.biceps, left = k.wristLeft, right = k.wristRight;
         if (s.turtleneck) {
             top += 9;
             biceps += 9;

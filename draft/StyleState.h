@@ -14,6 +14,9 @@ struct StyleState {
     int TShirtSize = 603;
     float FirstDartWidth = 0.75f;  // skirts: the first waist dart, inches
     int PantsVent = 0;             // pants view "Open Vent": shorts get a vent notch
+    // Shirt view: the men's shirt back styling, 960 center tucks, 961 side
+    // tucks, 962 inverted pleat, 963 darts.
+    int BackStyling = 960;
     // The main window's caption, where the pants routines report incomplete
     // measurements; without one they write into Draft.StatusLine.
     TextSink* MainWindowCaption = nullptr;

@@ -18,14 +18,6 @@
 
 namespace {
 
-const Stroke* StrokeStartingAt(const std::vector<Stroke>& strokes, Point2D p)
-{
-    for (const Stroke& s : strokes)
-        if (Dist(s.front(), p) < 1e-9)
-            return &s;
-    return nullptr;
-}
-
 // With the round record the front side runs along slope 5, L = sqrt(7^2 + 1^2);
 // the back's excess is 3: L1 (2.5, 17), L2 (4.5, 17), T (3.5, 10.75), WS (8, 17.25).
 

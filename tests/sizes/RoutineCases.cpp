@@ -188,6 +188,45 @@ Cases PulloverCases()
     return cases;
 }
 
+// The knit tops as the shirt view sends them, in every size, front and back:
+// the T-shirts with the variants their necklines allow (the crew neck's odd
+// codes 1 ... 12, the others 1 ... 11), the turtleneck 34 and the tank top 37.
+Cases KnitTopCases()
+{
+    Cases cases;
+    auto add = [&cases](int code, int variants) {
+        for (int variant = 1; variant <= variants; ++variant)
+            for (int size = 0; size < 5; ++size)
+                for (int front = 0; front <= 1; ++front)
+                    cases.push_back({"code=" + std::to_string(code),
+                                     "variant=" + std::to_string(variant),
+                                     "size=" + std::to_string(size),
+                                     "front=" + std::to_string(front)});
+    };
+    for (int code = 26; code <= 33; ++code)
+        add(code, code % 2 ? 12 : 11);
+    add(34, 6);
+    add(37, 8);
+    return cases;
+}
+
+// The men's shirts with every option number the shirt view makes for each
+// fit (25: 1 ... 14, 36: 1 ... 8) and, for the back, the back stylings each
+// fit offers (the loose shirt only the center tucks).
+Cases MensShirtCases(bool back)
+{
+    Cases cases;
+    for (int code : {25, 36})
+        for (int option = 1; option <= (code == 25 ? 14 : 8); ++option)
+            for (int styling = 960; styling <= (back && code == 25 ? 963 : 960); ++styling) {
+                Case c = {"code=" + std::to_string(code), "StyleOptionIndex=" + std::to_string(option)};
+                if (back)
+                    c.push_back("BackStyling=" + std::to_string(styling));
+                cases.push_back(c);
+            }
+    return cases;
+}
+
 const RoutineCases StyleCodes[] = {
     {"DraftGarmentSleeve",
      Codes({602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618,
@@ -224,6 +263,9 @@ const RoutineCases StyleCodes[] = {
     {"DraftFlairPantsBack", PantsCases(PantsPiece::FlairBack)},
     {"DraftJeansPockets", {{"kind=0"}, {"kind=1"}, {"kind=2"}}},
     {"DraftPocketPiece", Codes({505, 506, 507, 510})},
+    {"DraftKnitTop", KnitTopCases()},
+    {"DraftMensShirtFront", MensShirtCases(false)},
+    {"DraftMensShirtBack", MensShirtCases(true)},
 };
 
 const RoutineCases* CasesOf(const char* routine)

@@ -45,6 +45,23 @@ inline bool Near(Point2D a, Point2D b)
     return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
 }
 
+// The first stroke that starts at p, or null.
+inline const Stroke* StrokeStartingAt(const std::vector<Stroke>& strokes, Point2D p)
+{
+    for (const Stroke& s : strokes)
+        if (!s.empty() && Dist(s.front(), p) < 1e-9)
+            return &s;
+    return nullptr;
+}
+
+inline double StrokeLength(const Stroke& s)
+{
+    double length = 0;
+    for (std::size_t i = 1; i < s.size(); ++i)
+        length += Dist(s[i - 1], s[i]);
+    return length;
+}
+
 // Whether some stroke runs through the points in this order, one after another.
 inline bool HasPath(const std::vector<Stroke>& strokes, const Stroke& path)
 {
