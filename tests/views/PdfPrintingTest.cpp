@@ -110,6 +110,9 @@ int DarkRun(const Raster& r, int x, int y, bool vertical)
     return last - first + 1;
 }
 
+// The tiles alone, every one of them.
+const PrintOptions TilesOnly{.pageMap = false, .skipBlank = false, .calibration = std::nullopt};
+
 constexpr double Margin = 0.25;  // inches around the printable area
 constexpr double PenWidth = 0.02;  // the thick pen at scale 100, inches
 
@@ -141,7 +144,7 @@ protected:
 
 TEST_F(PdfPrintingTest, PagesHeadersAndTrueSize)
 {
-    ASSERT_EQ(PrintTiled(nullptr, Rulers), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 1);
     EXPECT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(PageCount(pdf), 2);  // 10 inches across pages 8 inches wide
     EXPECT_EQ(PageSize(pdf).substr(0, 16), "612 x 792 pts (l");
@@ -214,7 +217,7 @@ TEST_F(PdfPrintingTest, ACancelledJobLeavesNoPdfAndTheOldFileAsItWas)
     Printing.Setup.outputFile = target;
 
     CancelSoon(CancelBy::Button);
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 0);
     EXPECT_EQ(Printing.UserAbort, 1);
     EXPECT_TRUE(FilesIn(directory).empty());
     EXPECT_TRUE(dialogs.shown.empty());
@@ -222,14 +225,14 @@ TEST_F(PdfPrintingTest, ACancelledJobLeavesNoPdfAndTheOldFileAsItWas)
     std::ofstream(target) << "an older printout";
     Printing.UserAbort = 0;
     CancelSoon(CancelBy::CloseBox);
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 0);
     EXPECT_EQ(Printing.UserAbort, 1);
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"rulers.pdf"});
     std::ifstream old(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "an older printout");
 
     Printing.UserAbort = 0;
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 1);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 1);
     EXPECT_EQ(PageCount(target), 2);
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"rulers.pdf"});
 }
@@ -238,7 +241,7 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenIsToldAndNothingElseChanges)
 {
     const std::string target = TestTempPath("no-such-directory") + "/rulers.pdf";
     Printing.Setup.outputFile = target;
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 0);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "File Error");
     EXPECT_EQ(dialogs.shown[0].text.rfind("The PDF file " + target + " could not be written", 0), 0u)
@@ -248,7 +251,7 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenIsToldAndNothingElseChanges)
 
     // The printer choice is as it was: the next job to a good file prints.
     Printing.Setup.outputFile = pdf;
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 1);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 1);
     EXPECT_EQ(PageCount(pdf), 2);
 }
 

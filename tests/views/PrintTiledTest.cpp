@@ -24,6 +24,9 @@ using Calls = std::vector<std::string>;
 
 const char* const PiecePen = "pen solid 2 000000";
 
+// The tiles alone, every one of them: how the pages are cut.
+const PrintOptions TilesOnly{.pageMap = false, .skipBlank = false, .calibration = std::nullopt};
+
 // A rectangle from the origin, `width` by `height` inches, y downward.
 PieceDrawing Box(double width, double height)
 {
@@ -71,7 +74,7 @@ protected:
 TEST_F(PrintTiledTest, PagesGoDownTheFirstColumnThenTheNext)
 {
     // 12 x 23 inches on pages of 8 x 10.5: 1.5 pages wide, 2.19 high.
-    ASSERT_EQ(PrintTiled(nullptr, Box(12, 23)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Box(12, 23), TilesOnly), 1);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const RecordedJob& job = printer.jobs[0];
     EXPECT_TRUE(job.ended);
@@ -93,7 +96,7 @@ TEST_F(PrintTiledTest, PagesGoDownTheFirstColumnThenTheNext)
 
 TEST_F(PrintTiledTest, PageHeaderAndMarks)
 {
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 12)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Box(3, 12), TilesOnly), 1);
     const RecordedJob& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 2u);
     const Calls second(job.pages[1].begin(), job.pages[1].begin() + 17);
@@ -118,9 +121,10 @@ TEST_F(PrintTiledTest, PageHeaderAndMarks)
     };
     EXPECT_EQ(second, expected);
 
-    // Page 1 alone carries the date and time, above the title.
+    // Page 1 alone carries the date and time, above the title (its label,
+    // tape marks and scale check follow).
     const Calls first = Texts(job.pages[0]);
-    ASSERT_EQ(first.size(), 5u);
+    ASSERT_GE(first.size(), 5u);
     EXPECT_TRUE(MatchesWhole(first[4], R"(text 400 600 (Mon|Tue|Wed|Thu|Fri|Sat|Sun) )"
                                        R"([A-Z][a-z]{2} [ 123]\d \d\d:\d\d:\d\d \d{4})"))
         << first[4];
@@ -129,7 +133,7 @@ TEST_F(PrintTiledTest, PageHeaderAndMarks)
 TEST_F(PrintTiledTest, SmallScalesUseTheSmallFont)
 {
     Draft.UnitsPerInch = 20;
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
     const Calls& page = printer.jobs[0].pages[0];
     EXPECT_EQ(page[0], "font Arial 6");
     EXPECT_EQ(Texts(page)[2], "text 400 575 Test box  -  Scale: 20%  ");
@@ -137,7 +141,7 @@ TEST_F(PrintTiledTest, SmallScalesUseTheSmallFont)
 
 TEST_F(PrintTiledTest, ABoxExactlyOnePageWideGetsTwoColumns)
 {
-    ASSERT_EQ(PrintTiled(nullptr, Box(8, 5)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Box(8, 5), TilesOnly), 1);
     const RecordedJob& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 2u);
     // The piece's right edge falls on the left edge of the second page.
@@ -147,7 +151,7 @@ TEST_F(PrintTiledTest, ABoxExactlyOnePageWideGetsTwoColumns)
 TEST_F(PrintTiledTest, PageNumbersFromTenPrintInFull)
 {
     // 9.5 pages high: one column of ten.
-    ASSERT_EQ(PrintTiled(nullptr, Box(2, 99.75)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Box(2, 99.75), TilesOnly), 1);
     const RecordedJob& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 10u);
     EXPECT_EQ(Texts(job.pages[9])[0], "text 400 525 Page 10");
@@ -172,7 +176,7 @@ TEST_F(PrintTiledTest, PageSizeFromThePrintableMillimetres)
         printer.widthMm = c.widthMm;
         printer.heightMm = c.heightMm;
         printer.dpi = c.dpi;
-        ASSERT_EQ(PrintTiled(nullptr, Box(1, 1)), 1);
+        ASSERT_EQ(PrintTiled(nullptr, Box(1, 1), TilesOnly), 1);
         EXPECT_EQ(Printing.PageWidth, c.pageWidth);
         EXPECT_EQ(Printing.PageHeight, c.pageHeight);
         EXPECT_EQ(Printing.PageHeightPixels, c.pixels);
@@ -190,19 +194,20 @@ TEST_F(PrintTiledTest, ProgressDialogFollowsTheJob)
     ASSERT_EQ(PrintTiled(asking, [&] {
                   modes.push_back(Draft.BoundsPass * 10 + Draft.PrinterMode);
                   box();
-              }),
+              }, TilesOnly),
               1);
     EXPECT_EQ(RecordedProgress::owner, asking);
     const Calls expected = {"open", "102 Test box", "101 Printing page 1", "101 Printing page 2",
                             "close"};
     EXPECT_EQ(RecordedProgress::log, expected);
-    EXPECT_EQ(modes, (std::vector<int>{11, 1, 1}));  // bounds pass, then one pass a page
+    // The bounds pass, the pass that finds where the piece draws, one pass a page.
+    EXPECT_EQ(modes, (std::vector<int>{11, 1, 1, 1}));
 }
 
 TEST_F(PrintTiledTest, ACancelledJobIsAbandonedAndTheNextPrintsNormally)
 {
     printer.cancelAtMessage = 2;  // Cancel pressed while page 2 is made
-    EXPECT_EQ(PrintTiled(nullptr, Box(12, 23)), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Box(12, 23), TilesOnly), 0);
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printer.jobs[0].abandoned);
     EXPECT_FALSE(printer.jobs[0].ended);
@@ -213,7 +218,7 @@ TEST_F(PrintTiledTest, ACancelledJobIsAbandonedAndTheNextPrintsNormally)
     EXPECT_EQ(Draft.PrinterMode, 0);
 
     Printing.UserAbort = 0;  // what every print request does first
-    EXPECT_EQ(PrintTiled(nullptr, Box(12, 23)), 1);
+    EXPECT_EQ(PrintTiled(nullptr, Box(12, 23), TilesOnly), 1);
     ASSERT_EQ(printer.jobs.size(), 2u);
     EXPECT_TRUE(printer.jobs[1].ended);
     ASSERT_EQ(printer.jobs[1].pages.size(), 6u);
@@ -259,7 +264,7 @@ TEST_F(PrintTiledTest, FailuresAreToldAndRestoreTheState)
         ScriptedDialogs shown;
         RecordedProgress::Install();
         c.arrange(local);
-        EXPECT_EQ(PrintTiled(nullptr, Box(3, 3)), 0);
+        EXPECT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 0);
         ASSERT_EQ(shown.shown.size(), 1u);
         EXPECT_EQ(shown.shown[0].text, c.text);
         EXPECT_EQ(shown.shown[0].title, c.title);
@@ -274,7 +279,7 @@ TEST_F(PrintTiledTest, FailuresAreToldAndRestoreTheState)
 
 TEST_F(PrintTiledTest, APieceTooLargeForAnyJobIsRefusedBeforeItStarts)
 {
-    EXPECT_EQ(PrintTiled(nullptr, Box(1000, 1000)), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Box(1000, 1000), TilesOnly), 0);
     EXPECT_TRUE(printer.jobs.empty());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
@@ -299,7 +304,7 @@ TEST_F(PdfFileChoiceTest, AsksWhereToSaveSuggestingThePieceTitle)
 {
     const std::string chosen = TestTempPath("pattern");
     dialogs.fileAnswers.push_back({true, chosen});
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     const FileDialogRequest& request = dialogs.fileDialogs[0];
     EXPECT_TRUE(request.save);
@@ -311,7 +316,7 @@ TEST_F(PdfFileChoiceTest, AsksWhereToSaveSuggestingThePieceTitle)
 TEST_F(PdfFileChoiceTest, BackingOutPrintsNothingAndSaysNothing)
 {
     dialogs.fileAnswers.push_back({false, ""});
-    EXPECT_EQ(PrintTiled(nullptr, Box(3, 3)), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 0);
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Draft.PrinterMode, 0);
@@ -325,7 +330,7 @@ TEST_F(PdfFileChoiceTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
         dialogs.fileAnswers.push_back({true, existing});
         dialogs.answers.push_back(answer);
-        PrintTiled(nullptr, Box(3, 3));
+        PrintTiled(nullptr, Box(3, 3), TilesOnly);
     }
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text,
@@ -337,7 +342,7 @@ TEST_F(PdfFileChoiceTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 TEST_F(PdfFileChoiceTest, AFileTheCallerNamesIsUsedWithoutAsking)
 {
     Printing.Setup.outputFile = TestTempPath("named.pdf");
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
     EXPECT_TRUE(dialogs.fileDialogs.empty());
     EXPECT_EQ(printer.jobs[0].info.outputFile, Printing.Setup.outputFile);
 }
