@@ -115,7 +115,7 @@ RulerScale ScaleOf(bool metric) { return metric ? RulerScale{100 / 2.54, 10, "cm
 // The longest whole number of units up to `wanted` that fits in `room`.
 double RulerLength(double wanted, int room, const RulerScale& scale)
 {
-    return std::min(wanted, std::floor((room - 20) / scale.unit));
+    return std::min(wanted, std::floor(room / scale.unit));
 }
 
 int TickLength(int tick, int ticks)
@@ -171,8 +171,10 @@ int PrintCalibrationPage(WindowHandle asking, CalibrationRulers& printed)
     const RulerScale scale = ScaleOf(metric);
     const int w = Printing.PageWidth, h = Printing.PageHeight;
     const double wanted = metric ? 20 : 8;
-    const CalibrationRulers rulers{metric, RulerLength(wanted, w, scale),
-                                   RulerLength(wanted, h - 300, scale)};
+    // The across ruler 1.5 inches below the top, the down ruler from 2.2
+    // inches below it to the bottom, each with a little room at its ends.
+    const CalibrationRulers rulers{metric, RulerLength(wanted, w - 20, scale),
+                                   RulerLength(wanted, h - 230, scale)};
     job.Progress("Printing the calibration page");
     job.Page([&] {
         DeviceContext& dc = job.Device().Context();
@@ -189,7 +191,7 @@ int PrintCalibrationPage(WindowHandle asking, CalibrationRulers& printed)
         dc.SelectSystemFont();
         const int acrossLeft = static_cast<int>((w - rulers.across * scale.unit) / 2);
         DrawRuler(dc, acrossLeft, h - 150, rulers.across, true, scale);
-        DrawRuler(dc, w / 4, h - 260, rulers.down, false, scale);
+        DrawRuler(dc, w / 4, h - 220, rulers.down, false, scale);
     });
     if (!job.Finish())
         return 0;

@@ -200,7 +200,7 @@ void DrawPageMap(DeviceContext& dc, const Tiling& tiling, const PieceTrace& trac
 {
     const int w = Printing.PageWidth, h = Printing.PageHeight;
     constexpr int side = 25, headerRoom = 100;
-    const int bottomRoom = ScaleCheckBox(0, 0, Metric()).top + 60;
+    const int bottomRoom = ScaleCheckBox(0, 0, Metric()).top + 120;
     const double scale = std::min((w - 2.0 * side) / (static_cast<double>(tiling.columns) * w),
                                   (h - headerRoom - bottomRoom) / (static_cast<double>(tiling.rows) * h));
     const int top = h - headerRoom;
@@ -308,8 +308,8 @@ struct LargePaper {
     std::string problem;  // why the piece does not fit; empty when it does
 };
 
-constexpr double LargeMarginInches = 0.5;
-constexpr int LargeHeaderRoom = 100;
+constexpr double LargeMarginInches = 0.25;
+constexpr int LargeHeaderRoom = 60;
 
 // The page for a piece of width x height units: A0 upright or across, or the
 // 36-inch roll cut to the length the piece needs.
@@ -384,13 +384,13 @@ int PrintLargePage(WindowHandle asking, const PieceDrawing& draw, const PrintOpt
         DeviceContext& dc = job.Device().Context();
         const int h = Printing.PageHeight;
         std::vector<Box> taken;
-        auto text = [&](int y, const std::string& line) {
-            dc.SelectFont(vwCreateFont("Arial", MapPoints, 0));
+        auto text = [&](int y, const std::string& line, int points) {
+            dc.SelectFont(vwCreateFont("Arial", points, 0));
             dc.TextOut(0, y, line);
-            taken.push_back(TextBox(0, y, line, MapPoints));
+            taken.push_back(TextBox(0, y, line, points));
         };
-        text(h, TitleLine(Draft.PieceTitle));
-        text(h - 25, RecordNameText());
+        text(h, TitleLine(Draft.PieceTitle), LabelPoints);
+        text(h - 40, RecordNameText(), MapPoints);
         dc.SelectSystemFont();
         Draft.PageOffsetX = 0;
         Draft.PageOffsetY = h - LargeHeaderRoom;
