@@ -1,0 +1,116 @@
+// A real system printer: the PDF queue of the CUPS scheduler that
+// tools/private-cups starts for the test run. The piece goes through the
+// system-printer path, as chosen in Print Setup, and the file the queue
+// writes is read back.
+
+#include "PdfReading.h"
+
+#include "canvas/Canvas.h"
+#include "canvas/DraftContext.h"
+#include "canvas/DraftHelpers.h"
+#include "measure/MeasurementRecord.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtPrintSetupDialog.h"
+#include "platform/qt/QtPrinter.h"
+#include "views/PrintTiled.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 10-inch line down the page, 2 inches in from the left.
+void TenInchLine()
+{
+    SetPieceTitle("Ten inches");
+    CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
+    CanvasLine(2, 0, 2, 10);
+}
+
+// The one PDF file in `folder` once the queue has finished writing it.
+std::string WaitForPdf(const fs::path& folder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    std::uintmax_t lastSize = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".pdf")
+                continue;
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(entry.path(), ec);
+            if (!ec && size > 0 && size == lastSize && PageCount(entry.path().string()) > 0)
+                return entry.path().string();
+            lastSize = size;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return {};
+}
+
+// The longest dark run down any column, in pixels.
+int LongestDownRun(const Raster& r)
+{
+    int longest = 0;
+    for (int x = 0; x < r.width; ++x) {
+        for (int y = 0, run = 0; y < r.height; ++y) {
+            run = r.Dark(x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+TEST(SystemPrinterTest, APiecePrintedOnTheCupsPdfQueueComesOutWholeAndTrue)
+{
+    const char* queue = std::getenv("QUILLMARK_CUPS_QUEUE");
+    const char* out = std::getenv("QUILLMARK_CUPS_OUT");
+    const char* missing = std::getenv("QUILLMARK_CUPS_MISSING");
+    ASSERT_TRUE(queue && out) << "no CUPS queue to print on; run the tests with tools/test"
+                              << (missing ? std::string(" (") + missing + ")" : std::string());
+
+    QtPrinterBackend backend;
+    Printing.Backend = &backend;
+    ScriptedDialogs dialogs;
+    PrintSetupDialog setup(PdfSetup("Letter", ""));
+    const int index = setup.PrinterBox()->findText(queue);
+    ASSERT_GE(index, 0) << "Print Setup does not offer " << queue;
+    setup.PrinterBox()->setCurrentIndex(index);
+    setup.PaperBox()->setCurrentIndex(std::max(0, setup.PaperBox()->findData("Letter")));
+    Printing.Setup = setup.Result();
+    ASSERT_FALSE(Printing.Setup.pdf);
+    ASSERT_EQ(Printing.Setup.printerName, queue);
+
+    for (const auto& entry : fs::directory_iterator(out))
+        fs::remove(entry.path());
+    SetRecordName("Jane");
+    Draft.UnitsPerInch = 100;
+    ASSERT_EQ(PrintTiled(nullptr, TenInchLine), 1);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    const std::string pdf = WaitForPdf(out);
+    // The queue's PDF has fonts whose words poppler reads only as plain text
+    // (not with their boxes), so the square is measured in the other tests.
+    ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF into " << out;
+    ASSERT_EQ(PageCount(pdf), 2);  // the map, then the one page
+    EXPECT_NE(PageText(pdf, 1).find("Page map of Ten inches"), std::string::npos) << PageText(pdf, 1);
+    const std::string page = PageText(pdf, 2);
+    EXPECT_NE(page.find("Page 1\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("Jane"), std::string::npos);
+    EXPECT_TRUE(Contains(page, R"(Ten inches\s+-\s+Scale: 100%)")) << page;
+    EXPECT_NE(page.find("Cut Paper Here"), std::string::npos);
+    EXPECT_NE(page.find("This square measures 2 in"), std::string::npos);
+
+    constexpr int dpi = 200, penPixels = 4;  // the thick pen is 0.02 inch
+    const double inches = (LongestDownRun(Render(pdf, 2, dpi)) - penPixels) / double(dpi);
+    EXPECT_NEAR(inches, 10.0, 0.02);
+}
+
+}  // namespace
