@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -458,6 +459,67 @@ TEST_F(PrintAidsTest, APieceTooLargeForTheCopyShopPaperIsRefused)
     options.copyShop = CopyShopPaper::A0;
     ASSERT_EQ(PrintTiled(nullptr, Box(40, 25), options), 1);
     EXPECT_TRUE(Contains(PageSize(pdf), R"(^3370 x 2384 pts)")) << PageSize(pdf);
+}
+
+}  // namespace
+
+namespace {
+
+// The drafter offers the same: the page map, blank pages left out, a
+// calibration, and the copy-shop papers.
+TEST(DraftToolPrintAidsTest, OptionsAndTheirErrors)
+{
+    MeasurementRecord record{};
+    record.BackWaist = 30;
+    record.FrontWaist = 30;
+    record.ShortsLength = 16;
+    const std::string measurements = TestTempPath("aids-waists.mes");
+    std::ofstream(measurements, std::ios::binary) << FormatMeasurementFile(record);
+    const std::string out = TestTempPath("aids-band.pdf");
+    auto draft = [&](const std::string& options, int& status) {
+        fs::remove(out);
+        return Shell(std::string(QUILLMARK_DRAFT_EXE) + " --measurements '" + measurements +
+                         "' --routine DraftWaistband --out '" + out + "' " + options + " 2>&1",
+                     &status);
+    };
+
+    struct Case {
+        const char* options;
+        int status;
+        int pages;         // of the file written; 0 when none is
+        const char* told;  // on stderr
+    };
+    // The band is 64 inches long: one column of seven Letter pages.
+    const Case cases[] = {
+        {"--paper letter", 0, 7, ""},
+        {"--paper letter --page-map --skip-blank", 0, 8, ""},
+        {"--paper letter --calibrate 0.983,1.012", 0, 7, ""},
+        {"--paper roll36", 0, 1, ""},
+        {"--paper a0", 2, 0, "it does not fit on an A0 page"},
+        {"--calibrate 0.85,1", 2, 0, "between 0.9 and 1.1"},
+        {"--calibrate 1.0", 2, 0, "--calibrate takes two factors"},
+        {"--paper tabloid", 2, 0, "--paper must be letter, a4, a0 or roll36"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        int status = -1;
+        const std::string said = draft(c.options, status);
+        EXPECT_EQ(status, c.status) << said;
+        EXPECT_NE(said.find(c.told), std::string::npos) << said;
+        EXPECT_EQ(fs::exists(out) ? PageCount(out) : 0, c.pages);
+    }
+    int status = -1;
+    draft("--paper roll36", status);
+    EXPECT_EQ(PageSize(out).rfind("2592 x ", 0), 0u) << PageSize(out);
+    draft("--paper letter --page-map", status);
+    EXPECT_NE(PageText(out, 1).find("Page map of"), std::string::npos);
+    const std::string svg = TestTempPath("aids-band.svg");
+    const std::string wrong = Shell(std::string(QUILLMARK_DRAFT_EXE) + " --measurements '" +
+                                        measurements + "' --routine DraftWaistband --out '" + svg +
+                                        "' --page-map 2>&1",
+                                    &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(wrong.find("go with a .pdf output"), std::string::npos) << wrong;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -285,6 +287,73 @@ TEST_F(PrintTiledTest, APieceTooLargeForAnyJobIsRefusedBeforeItStarts)
     EXPECT_EQ(dialogs.shown[0].text,
               "The piece is too large to print at scale 100%.  Please choose a smaller scale.");
     EXPECT_EQ(Draft.PrinterMode, 0);
+}
+
+// Two lines from one corner, 12 inches across and 15 down: nothing on the
+// lower right page of the two by two.
+void Corner()
+{
+    SetPieceTitle("Corner");
+    CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
+    CanvasLine(0, 0, 12, 0);
+    CanvasLine(0, 0, 0, 15);
+}
+
+TEST_F(PrintTiledTest, TheProgressCountsOnlyThePagesPrinted)
+{
+    ASSERT_EQ(PrintTiled(nullptr, Corner), 1);
+    ASSERT_EQ(printer.jobs[0].pages.size(), 4u);  // the map, A1, A2, B1
+    const Calls expected = {"open",
+                            "102 Corner",
+                            "101 Printing the page map",
+                            "101 Printing page 1",
+                            "101 Printing page 2",
+                            "101 Printing page 3",
+                            "close"};
+    EXPECT_EQ(RecordedProgress::log, expected);
+    // The pages keep their numbers down the columns: B1 is page 3.
+    EXPECT_EQ(Texts(printer.jobs[0].pages[3])[0], "text 400 525 Page 3");
+}
+
+// The corners of the scale check square on a page: its first five strokes
+// after the thin solid pen.
+std::vector<std::pair<int, int>> SquareCorners(const Calls& page)
+{
+    std::vector<std::pair<int, int>> corners;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (page[i] != "pen solid 1 000000")
+            continue;
+        for (std::size_t k = i + 1; k < page.size() && corners.size() < 5; ++k) {
+            int x, y;
+            if (std::sscanf(page[k].c_str(), "%*s %d %d", &x, &y) == 2)
+                corners.emplace_back(x, y);
+        }
+        break;
+    }
+    return corners;
+}
+
+TEST_F(PrintTiledTest, TheScaleCheckKeepsClearOfThePiece)
+{
+    // Lines every half inch across the lower part of the page: the square
+    // goes above them, where the piece leaves room.
+    auto hatched = [] {
+        SetPieceTitle("Hatched");
+        CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
+        for (int i = 0; i <= 12; ++i)
+            CanvasLine(0, 4 + i * 0.5, 7.9, 4 + i * 0.5);
+    };
+    ASSERT_EQ(PrintTiled(nullptr, hatched, TilesOnly), 1);
+    const Calls& page = printer.jobs[0].pages[0];
+    const auto corners = SquareCorners(page);
+    ASSERT_EQ(corners.size(), 5u);
+    EXPECT_EQ(corners[2].first - corners[0].first, 200);
+    EXPECT_EQ(corners[2].second - corners[0].second, 200);
+    // The hatching reaches from 4 inches below the top (y = 650) down to
+    // 10 inches (y = 50); the square and its words lie above it.
+    const int squareBottom = std::min(corners[0].second, corners[2].second);
+    EXPECT_GT(squareBottom - 20, 650);
+    EXPECT_LE(std::max(corners[0].second, corners[2].second), Printing.PageHeight);
 }
 
 class PdfFileChoiceTest : public PrintTiledTest {
