@@ -346,7 +346,7 @@ LargePaper ChooseLargePaper(CopyShopPaper paper, int width, int height)
     }
     // Room below the piece for the scale check, whatever the piece's shape.
     const int length = height + LargeHeaderRoom + ScaleCheckBox(0, 0, Metric()).top + 100 + margins;
-    setup.paperHeightInches = std::ceil(length) / 100.0;
+    setup.paperHeightInches = length / 100.0;
     return large;
 }
 

@@ -7,6 +7,7 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/TempPath.h"
+#include "views/PageLayout.h"
 #include "views/PrintTiled.h"
 
 #include <gtest/gtest.h>
@@ -354,6 +355,28 @@ TEST_F(PrintTiledTest, TheScaleCheckKeepsClearOfThePiece)
     const int squareBottom = std::min(corners[0].second, corners[2].second);
     EXPECT_GT(squareBottom - 20, 650);
     EXPECT_LE(std::max(corners[0].second, corners[2].second), Printing.PageHeight);
+}
+
+TEST(PageLabelTest, ColumnLettersThenRowNumbers)
+{
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        {{1, 1}, "A1"}, {{2, 3}, "B3"}, {{26, 10}, "Z10"}, {{27, 1}, "AA1"}, {{52, 2}, "AZ2"},
+        {{53, 1}, "BA1"}, {{703, 4}, "AAA4"},
+    };
+    for (const auto& [page, label] : cases)
+        EXPECT_EQ(PageLabel(page.first, page.second), label);
+}
+
+TEST(PageLabelTest, ASegmentMeetsABoxWhenAnyOfItLiesInside)
+{
+    const struct Box box{0, 0, 100, 100};  // "struct": Box() draws a piece here
+    EXPECT_TRUE(SegmentMeetsBox({-50, 50, 150, 50}, box));   // straight through
+    EXPECT_TRUE(SegmentMeetsBox({50, 50, 60, 60}, box));     // wholly inside
+    EXPECT_TRUE(SegmentMeetsBox({100, -10, 100, 10}, box));  // along the edge
+    EXPECT_TRUE(SegmentMeetsBox({-10, 90, 10, 110}, box));   // across a corner
+    EXPECT_FALSE(SegmentMeetsBox({-10, 120, 120, 101}, box));  // passing above
+    EXPECT_FALSE(SegmentMeetsBox({101, 0, 150, 100}, box));
+    EXPECT_FALSE(SegmentMeetsBox({-30, 10, 10, -30}, box));  // cutting by the corner outside
 }
 
 class PdfFileChoiceTest : public PrintTiledTest {
