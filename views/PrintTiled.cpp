@@ -530,6 +530,12 @@ void DrawPageMarks(DeviceContext& dc, int width, int height)
 
 int PrintTiled(WindowHandle asking, const PieceDrawing& draw, const PrintOptions& options)
 {
+    if (options.calibration) {
+        if (const std::string problem = CalibrationProblem(*options.calibration); !problem.empty()) {
+            MessageBox(Platform.MainWindow, problem, "Quillmark");
+            return 0;
+        }
+    }
     if (options.copyShop != CopyShopPaper::None)
         return PrintLargePage(asking, draw, options);
     return PrintPages(asking, draw, options);

@@ -6,7 +6,9 @@
 #include "canvas/DraftHelpers.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
+#include "support/ScratchFolder.h"
 #include "support/TempPath.h"
+#include "views/PrintCalibration.h"
 #include "views/PageLayout.h"
 #include "views/PrintTiled.h"
 
@@ -355,6 +357,34 @@ TEST_F(PrintTiledTest, TheScaleCheckKeepsClearOfThePiece)
     const int squareBottom = std::min(corners[0].second, corners[2].second);
     EXPECT_GT(squareBottom - 20, 650);
     EXPECT_LE(std::max(corners[0].second, corners[2].second), Printing.PageHeight);
+}
+
+TEST_F(PrintTiledTest, TheChosenPrintersCalibrationReachesTheDeviceAndThePageSize)
+{
+    ScratchFolder folder("calibrated");
+    ASSERT_TRUE(StoreCalibration(Printing.Setup, Calibration{0.983, 1.012}));
+    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
+    EXPECT_EQ(printer.calibration, (Calibration{0.983, 1.012}));
+    // 8 by 10.5 printable inches print 7.864 by 10.626 true ones; the page
+    // still ends 3150 pixels down.
+    EXPECT_EQ(Printing.PageWidth, 786);
+    EXPECT_EQ(Printing.PageHeight, 1063);
+    EXPECT_EQ(Printing.PageHeightPixels, 3151);
+
+    // Another printer has none; a factor given with the request wins, and
+    // one out of range prints nothing.
+    Printing.Setup.printerName = "another";
+    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
+    EXPECT_EQ(printer.calibration, (Calibration{}));
+    PrintOptions given = TilesOnly;
+    given.calibration = Calibration{1.05, 0.95};
+    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), given), 1);
+    EXPECT_EQ(printer.calibration, (Calibration{1.05, 0.95}));
+    given.calibration = Calibration{1.5, 1};
+    EXPECT_EQ(PrintTiled(nullptr, Box(3, 3), given), 0);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.find("between 0.9 and 1.1"), std::string::npos);
+    EXPECT_EQ(printer.jobs.size(), 3u);
 }
 
 TEST(PageLabelTest, ColumnLettersThenRowNumbers)
