@@ -13,6 +13,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/Files.h"
 #include "platform/TextSink.h"
+#include "views/PrintCalibration.h"
 
 #include <QGuiApplication>
 
@@ -36,15 +37,16 @@ const char* const Usage =
     "usage: quillmark-draft --measurements FILE --routine NAME [--args A,B,...]\n"
     "                       [--set NAME=VALUE]... [--seam-allowance INCHES] [--scale N]\n"
     "                       [--preview] --out FILE.svg|.png|.dat|.pts|.dxf\n"
-    "                       (or --out FILE.pdf [--paper letter|a4])\n"
+    "                       (or --out FILE.pdf [--paper letter|a4|a0|roll36]\n"
+    "                        [--page-map] [--skip-blank] [--calibrate X,Y])\n"
     "       quillmark-draft --list\n";
 
 struct Options {
     std::string measurements, routine, out, args;
     std::vector<std::string> sets;
-    bool argsGiven = false, preview = false, list = false;
+    bool argsGiven = false, preview = false, list = false, pageMap = false, skipBlank = false;
     // Given or not: an empty value is a bad one.
-    std::optional<std::string> seamAllowance, scale, paper;
+    std::optional<std::string> seamAllowance, scale, paper, calibrate;
 };
 
 int Fail(const std::string& message)
@@ -79,6 +81,9 @@ bool ParseCommandLine(int argc, char** argv, Options& o, std::string& error)
         };
         if (arg == "--list") o.list = true;
         else if (arg == "--preview") o.preview = true;
+        else if (arg == "--page-map") o.pageMap = true;
+        else if (arg == "--skip-blank") o.skipBlank = true;
+        else if (arg == "--calibrate") { if (!value(o.calibrate)) return false; }
         else if (arg == "--measurements") { if (!value(o.measurements)) return false; }
         else if (arg == "--routine") { if (!value(o.routine)) return false; }
         else if (arg == "--out") { if (!value(o.out)) return false; }
@@ -194,10 +199,31 @@ int main(int argc, char** argv)
     if (!OutputKindOf(o.out, kind))
         return Fail("the output must end in .svg, .png, .dat, .pts, .dxf or .pdf: " + o.out);
     std::string paper;
+    PrintOptions print;
+    print.pageMap = o.pageMap;
+    print.skipBlank = o.skipBlank;
     if (o.paper) {
         paper = PaperName(*o.paper);
-        if (kind != OutputKind::Pdf || (paper != "Letter" && paper != "A4"))
-            return Fail("--paper must be letter or a4, and goes with a .pdf output");
+        if (paper == "A0")
+            print.copyShop = CopyShopPaper::A0;
+        else if (*o.paper == "roll36")
+            print.copyShop = CopyShopPaper::Roll36;
+        if (kind != OutputKind::Pdf ||
+            (paper != "Letter" && paper != "A4" && print.copyShop == CopyShopPaper::None))
+            return Fail("--paper must be letter, a4, a0 or roll36, and goes with a .pdf output");
+    }
+    if ((o.pageMap || o.skipBlank || o.calibrate) && kind != OutputKind::Pdf)
+        return Fail("--page-map, --skip-blank and --calibrate go with a .pdf output");
+    if (o.calibrate) {
+        const std::string& given = *o.calibrate;
+        const auto comma = given.find(',');
+        Calibration factors{0, 0};
+        if (comma == std::string::npos || !ParseDouble(given.substr(0, comma), factors.x) ||
+            !ParseDouble(given.substr(comma + 1), factors.y))
+            return Fail("--calibrate takes two factors, across and down: --calibrate 0.983,1.012");
+        if (const std::string problem = CalibrationProblem(factors); !problem.empty())
+            return Fail(problem);
+        print.calibration = factors;
     }
     if (kind == OutputKind::Pdf && o.preview)
         return Fail("a .pdf is printed pages; --preview does not go with it");
@@ -288,7 +314,8 @@ int main(int argc, char** argv)
         if (kind == OutputKind::Pdf) {
             // PrintTiled has told the user why it printed nothing; an output
             // that cannot be written counts as a bad command line, as below.
-            const bool printed = PrintPdf(o.out, paper, [&] { drawn = routine->run(args, scale); });
+            const bool printed =
+                PrintPdf(o.out, paper, print, [&] { drawn = routine->run(args, scale); });
             if (!drawn)
                 return ExitNotDrawn;
             return printed ? ExitDrawn : ExitUsage;

@@ -85,13 +85,14 @@ bool WritePicture(OutputKind kind, const std::string& path, int width, int heigh
     return true;
 }
 
-bool PrintPdf(const std::string& path, const std::string& paper, const PieceDrawing& draw)
+bool PrintPdf(const std::string& path, const std::string& paper, const PrintOptions& options,
+              const PieceDrawing& draw)
 {
     QtPrinterBackend pdf;
     Printing.Backend = &pdf;
     Printing.Setup = PdfSetup(paper, path);
     Printing.UserAbort = 0;
-    const bool printed = PrintTiled(nullptr, draw) == 1;
+    const bool printed = PrintTiled(nullptr, draw, options) == 1;
     Printing.Backend = nullptr;
     return printed;
 }

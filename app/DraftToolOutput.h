@@ -21,6 +21,7 @@ bool WritePicture(OutputKind kind, const std::string& path, int width, int heigh
                   std::string& error);
 
 // Prints the piece through the page loop into the PDF file `path` on `paper`
-// ("Letter", "A4"; empty: the locale's). False when it could not be written
-// (the reason is on stderr).
-bool PrintPdf(const std::string& path, const std::string& paper, const PieceDrawing& draw);
+// ("Letter", "A4"; empty: the locale's; ignored for copy-shop output). False
+// when it could not be written (the reason is on stderr).
+bool PrintPdf(const std::string& path, const std::string& paper, const PrintOptions& options,
+              const PieceDrawing& draw);

@@ -13,12 +13,22 @@
 #include <string>
 #include <string_view>
 
+// How much a printer shrinks or stretches what it prints, across and down:
+// the printed length of a line divided by its true length. Lengths are
+// printed divided by these, so that they come out true.
+struct Calibration {
+    double x = 1.0, y = 1.0;
+    friend bool operator==(const Calibration&, const Calibration&) = default;
+};
+
 // The printer choice: which printer, which paper, which file.
 struct PrinterSetup {
     bool chosen = false;  // false: no printer set up
     bool pdf = false;     // a PDF file rather than a system printer
     std::string printerName;  // the system printer
     std::string paper;        // a paper name ("Letter", "A4"); empty: the printer's own
+    // A paper of this size in inches (a roll cut to length) instead of `paper`.
+    double paperWidthInches = 0, paperHeightInches = 0;
     bool landscape = false;
     double marginInches = 0.25;  // around PDF pages; printers keep their own
     std::string outputFile;      // PDF: the file to write; empty: ask at each job
@@ -45,6 +55,8 @@ public:
     // One logical unit is 0.01 inch with y growing upward; logical (0, 0) lies
     // `originPixelsY` device pixels below the top of the printable area.
     virtual void SetLowEnglishMapping(int originPixelsY) = 0;
+    // Every later mapping prints lengths divided by these factors.
+    virtual void SetCalibration(Calibration factors) = 0;
     // Called while pages are made; returning 0 abandons the job.
     virtual void SetAbortProc(std::function<int()> proc) = 0;
     // True when the job goes to a file that DocInfo::outputFile names.

@@ -106,7 +106,7 @@ std::string SloperPrintQuestion(int scale)
     return text;
 }
 
-int PrintSloperPiece(WindowHandle view, int scale)
+int PrintSloperPiece(WindowHandle view, int scale, const PrintOptions& options)
 {
     if (scale < 1) {
         MessageBox(Platform.MainWindow, "The scale to print must be 1% or more.  100% is full size.",
@@ -118,5 +118,5 @@ int PrintSloperPiece(WindowHandle view, int scale)
         return 0;
     Printing.UserAbort = 0;
     Draft.UnitsPerInch = scale;
-    return PrintTiled(view, [] { DrawSloperPiece(); });
+    return PrintTiled(view, [] { DrawSloperPiece(); }, options);
 }

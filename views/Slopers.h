@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "views/PrintTiled.h"
 
 #include <span>
 #include <string>
@@ -40,6 +41,7 @@ int SloperPatternIsFront(int id);
 // "Print currently showing pattern at scale: N%".
 std::string SloperPrintQuestion(int scale);
 // Print: asks the question, and on Yes prints the chosen piece at `scale`
-// percent tiled over pages, `view` disabled meanwhile. PrintTiled's result;
-// 0 when the user said No or the scale is below 1% (after saying so).
-int PrintSloperPiece(WindowHandle view, int scale);
+// percent tiled over pages (or on a copy-shop page, as `options` say),
+// `view` disabled meanwhile. PrintTiled's result; 0 when the user said No or
+// the scale is below 1% (after saying so).
+int PrintSloperPiece(WindowHandle view, int scale, const PrintOptions& options = {});

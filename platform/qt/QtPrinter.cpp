@@ -77,6 +77,12 @@ public:
         if (painter_.isActive())
             MakeContext();
     }
+    void SetCalibration(Calibration factors) override
+    {
+        calibration_ = factors;
+        if (painter_.isActive())
+            MakeContext();
+    }
     void SetAbortProc(std::function<int()> proc) override { abortProc_ = std::move(proc); }
     bool WritesFile() const override { return !printer_; }
 
@@ -181,11 +187,15 @@ private:
 
     // The printable area clips, as a printer's hardware margins do, so a PDF
     // shows exactly what the tiles carry.
+    // The calibration scales about the top-left corner of the printable area,
+    // so logical (0, 0) stays `origin_` pixels below it.
     void MakeContext()
     {
+        painter_.resetTransform();
         painter_.setClipRect(QRect(QPoint(0, 0), layout_.paintRectPixels(dpi_).size()));
+        painter_.scale(1.0 / calibration_.x, 1.0 / calibration_.y);
         painter_.setFont(DefaultFont());
-        const int pageHeight = static_cast<int>(std::lround(origin_ * 100.0 / dpi_));
+        const int pageHeight = static_cast<int>(std::lround(origin_ * 100.0 / dpi_ * calibration_.y));
         context_ = std::make_unique<QtDeviceContext>(
             painter_, DeviceMapping::LowEnglish(dpi_, pageHeight));
     }
@@ -224,6 +234,7 @@ private:
     QPageLayout layout_;
     int dpi_;
     int origin_ = 0;
+    Calibration calibration_;
     int pages_ = 0;
     bool started_ = false, abandoned_ = false;
     std::function<int()> abortProc_;
@@ -293,7 +304,11 @@ std::unique_ptr<PrinterDevice> QtPrinterBackend::Open(const PrinterSetup& setup)
         return nullptr;
     std::unique_ptr<PrinterDevice> device;
     if (setup.pdf) {
-        const QPageSize paper = PageSizeNamed(setup.paper.empty() ? LocaleDefaultPaper() : setup.paper);
+        const QPageSize paper =
+            setup.paperWidthInches > 0 && setup.paperHeightInches > 0
+                ? QPageSize(QSizeF(setup.paperWidthInches, setup.paperHeightInches), QPageSize::Inch,
+                            "Roll", QPageSize::ExactMatch)
+                : PageSizeNamed(setup.paper.empty() ? LocaleDefaultPaper() : setup.paper);
         const double margin = setup.marginInches;
         if (!paper.isValid() || !(margin >= 0))
             return nullptr;

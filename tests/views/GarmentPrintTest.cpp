@@ -512,8 +512,9 @@ TEST_F(GarmentPrint, TheWeltPocketStandsHalfAnInchInFromThePageEdge)
         ASSERT_TRUE(dialog.Print(nullptr, scale, 0.625f));
         ASSERT_EQ(printer.jobs.size(), 1u);
         const RecordedJob& job = printer.jobs[0];
-        // The cutting line's first move, its top-left corner, on page 1.
-        const Calls& first = job.pages[0];
+        // The cutting line's first move, its top-left corner, on page 1: the
+        // first page after the page map of a piece on two pages.
+        const Calls& first = job.pages[scale == 100 ? 0 : 1];
         const auto pen = std::find(first.begin(), first.end(), "pen solid 2 000000");
         ASSERT_NE(pen, first.end());
         EXPECT_TRUE(MatchesWhole(*(pen + 1), ("move " + std::to_string(scale / 2) + R"( -?\d+)").c_str()))

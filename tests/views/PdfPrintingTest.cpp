@@ -10,6 +10,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrintSetupDialog.h"
 #include "platform/qt/QtPrinter.h"
+#include "PdfReading.h"
 #include "TextMatch.h"
 #include "support/TempPath.h"
 #include "views/PrintTiled.h"
@@ -42,75 +43,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command, int* status = nullptr)
-{
-    std::string out;
-    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        const int raw = ::pclose(pipe);
-        if (status)
-            *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    return out;
-}
-
-int PageCount(const std::string& pdf)
-{
-    const std::string pages = FirstGroup(Shell("pdfinfo '" + pdf + "' 2>/dev/null"), R"(Pages:\s+(\d+))");
-    return pages.empty() ? -1 : std::stoi(pages);
-}
-
-std::string PageSize(const std::string& pdf)
-{
-    return FirstGroup(Shell("pdfinfo '" + pdf + "' 2>/dev/null"), R"(Page size:\s+([^\n]*))");
-}
-
-std::string PageText(const std::string& pdf, int page)
-{
-    const std::string n = std::to_string(page);
-    return Shell("pdftotext -f " + n + " -l " + n + " '" + pdf + "' - 2>/dev/null");
-}
-
-// A page rendered in grey at `dpi`, one byte a pixel, 0 black.
-struct Raster {
-    int width = 0, height = 0;
-    std::vector<unsigned char> pixels;
-    bool Dark(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] < 128; }
-};
-
-Raster Render(const std::string& pdf, int page, int dpi)
-{
-    const std::string base = pdf + "-page";
-    const std::string n = std::to_string(page);
-    Shell("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + n + " -l " + n + " -singlefile '" +
-        pdf + "' '" + base + "'");
-    std::ifstream in(base + ".pgm", std::ios::binary);
-    Raster raster;
-    std::string magic;
-    int maxValue = 0;
-    in >> magic >> raster.width >> raster.height >> maxValue;
-    in.get();
-    if (magic != "P5" || maxValue != 255)
-        return {};
-    raster.pixels.resize(static_cast<std::size_t>(raster.width) * raster.height);
-    in.read(reinterpret_cast<char*>(raster.pixels.data()), static_cast<std::streamsize>(raster.pixels.size()));
-    return raster;
-}
-
-// Length of the dark run through (x, y) along a column or a row, in pixels.
-int DarkRun(const Raster& r, int x, int y, bool vertical)
-{
-    if (!r.Dark(x, y))
-        return 0;
-    int first = vertical ? y : x, last = first;
-    const int end = vertical ? r.height : r.width;
-    auto dark = [&](int i) { return vertical ? r.Dark(x, i) : r.Dark(i, y); };
-    while (first > 0 && dark(first - 1)) --first;
-    while (last + 1 < end && dark(last + 1)) ++last;
-    return last - first + 1;
-}
+// The tiles alone, every one of them.
+const PrintOptions TilesOnly{.pageMap = false, .skipBlank = false, .calibration = std::nullopt};
 
 constexpr double Margin = 0.25;  // inches around the printable area
 constexpr double PenWidth = 0.02;  // the thick pen at scale 100, inches
@@ -143,7 +77,7 @@ protected:
 
 TEST_F(PdfPrintingTest, PagesHeadersAndTrueSize)
 {
-    ASSERT_EQ(PrintTiled(nullptr, Rulers), 1);
+    ASSERT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 1);
     EXPECT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(PageCount(pdf), 2);  // 10 inches across pages 8 inches wide
     EXPECT_EQ(PageSize(pdf).substr(0, 16), "612 x 792 pts (l");
@@ -216,7 +150,7 @@ TEST_F(PdfPrintingTest, ACancelledJobLeavesNoPdfAndTheOldFileAsItWas)
     Printing.Setup.outputFile = target;
 
     CancelSoon(CancelBy::Button);
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 0);
     EXPECT_EQ(Printing.UserAbort, 1);
     EXPECT_TRUE(FilesIn(directory).empty());
     EXPECT_TRUE(dialogs.shown.empty());
@@ -224,14 +158,14 @@ TEST_F(PdfPrintingTest, ACancelledJobLeavesNoPdfAndTheOldFileAsItWas)
     std::ofstream(target) << "an older printout";
     Printing.UserAbort = 0;
     CancelSoon(CancelBy::CloseBox);
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 0);
     EXPECT_EQ(Printing.UserAbort, 1);
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"rulers.pdf"});
     std::ifstream old(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "an older printout");
 
     Printing.UserAbort = 0;
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 1);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 1);
     EXPECT_EQ(PageCount(target), 2);
     EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"rulers.pdf"});
 }
@@ -240,7 +174,7 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenIsToldAndNothingElseChanges)
 {
     const std::string target = TestTempPath("no-such-directory") + "/rulers.pdf";
     Printing.Setup.outputFile = target;
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 0);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 0);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "File Error");
     EXPECT_EQ(dialogs.shown[0].text.rfind("The PDF file " + target + " could not be written", 0), 0u)
@@ -250,7 +184,7 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenIsToldAndNothingElseChanges)
 
     // The printer choice is as it was: the next job to a good file prints.
     Printing.Setup.outputFile = pdf;
-    EXPECT_EQ(PrintTiled(nullptr, Rulers), 1);
+    EXPECT_EQ(PrintTiled(nullptr, Rulers, TilesOnly), 1);
     EXPECT_EQ(PageCount(pdf), 2);
 }
 

@@ -14,6 +14,7 @@ public:
     {
         Event("mapping " + std::to_string(originPixelsY));
     }
+    void SetCalibration(Calibration factors) override { backend_.calibration = factors; }
     void SetAbortProc(std::function<int()> proc) override { abort_ = std::move(proc); }
     bool WritesFile() const override { return backend_.writesFile; }
 

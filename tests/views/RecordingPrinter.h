@@ -28,6 +28,7 @@ public:
     std::string errorText;    // what the device says when it fails
     int cancelAtMessage = 0;  // the n-th message round "presses Cancel"; 0: never
     int textHeight = 14;      // height of any text, logical units
+    Calibration calibration{0, 0};  // what the last device was given
 
     std::deque<RecordedJob> jobs;
     int devicesOpen = 0;
