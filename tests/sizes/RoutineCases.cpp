@@ -190,8 +190,8 @@ Cases PulloverCases()
     return cases;
 }
 
-// What the shirt view sends a routine: the front, back and sleeve of every
-// style its clicks reach, printed in every knit size and previewed, with the
+// What the shirt view sends a routine: the front, back, sleeve and collar of
+// every style its clicks reach, printed in every knit size and previewed, with the
 // style and option index the routines read and, for the men's shirt backs,
 // the back styling.
 Cases ShirtViewCases(const char* name)
@@ -201,7 +201,8 @@ Cases ShirtViewCases(const char* name)
     Cases cases;
     for (const ShirtView& view : ReachableShirtStyles()) {
         const GarmentPrintRequest request = view.PrintRequest();
-        for (GarmentPiece piece : {GarmentPiece::Front, GarmentPiece::Back, GarmentPiece::Sleeve})
+        for (GarmentPiece piece :
+             {GarmentPiece::Front, GarmentPiece::Back, GarmentPiece::Sleeve, GarmentPiece::Collar})
             for (int size = 0; size < KnitSizeCount; ++size) {
                 const std::optional<PieceCall> call = GarmentPieceCall(request, piece, size);
                 if (!routine || !call || call->routine != name)

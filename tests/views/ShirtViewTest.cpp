@@ -1,4 +1,5 @@
 #include "canvas/DraftContext.h"
+#include "draft/Routines.h"
 #include "draft/StyleState.h"
 #include "measure/MeasurementFiles.h"
 #include "platform/TextSink.h"
@@ -344,4 +345,43 @@ TEST_F(ShirtViewTest, EveryStyleTheViewSendsHasItsPicture)
     }
     // 12 fitted, 8 loose, 4 x (11 + 12) T-shirts, 6 turtlenecks, 8 tank tops.
     EXPECT_EQ(names.size(), 12u + 8 + 4 * 23 + 6 + 8);
+}
+
+TEST(ShirtView, CollarPieceOfTheStylesWithACollar)
+{
+    // The collars are drafted by their own routine: the button offers the
+    // piece once the program has it.
+    const bool collars = FindDraftingRoutine("DraftCollar") != nullptr;
+    const struct {
+        const char* what;
+        std::vector<int> clicks;
+        std::vector<double> arguments;  // empty: no collar piece
+    } cases[] = {
+        {"fitted shirt: its option number", {Round, ChestPocket}, {25, 6}},
+        {"loose shirt", {LooseShirt, SecondSleeve}, {36, 5}},
+        {"T-shirt convertible collar: the preview size", {TShirt, 518, Convertible}, {28, 2}},
+        {"T-shirt round collar", {TShirt}, {}},
+        {"T-shirt crew neck", {TShirt, Crew}, {}},
+        {"turtleneck", {TurtleNeck}, {}},
+        {"tank top", {TankTop}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShirtView view = AfterClicks(c.clicks);
+        const bool offered = collars && !c.arguments.empty();
+        EXPECT_EQ(view.Enabled(CollarPiece), offered);
+        const std::optional<PieceCall> call = view.PieceCallOf(GarmentPiece::Collar);
+        EXPECT_EQ(call.has_value(), offered);
+        if (call) {
+            EXPECT_EQ(*call, (PieceCall{"DraftCollar", c.arguments}));
+        }
+        view.Click(CollarPiece);
+        EXPECT_EQ(view.ShownPiece(), offered ? GarmentPiece::Collar : GarmentPiece::Front);
+        if (offered) {
+            EXPECT_EQ(view.PatternIsFront(), 0);  // drawn y downward
+            // A style without a collar does not keep showing one.
+            view.Click(TurtleNeck);
+            EXPECT_EQ(view.ShownPiece(), GarmentPiece::Front);
+        }
+    }
 }
