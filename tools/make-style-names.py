@@ -73,9 +73,10 @@ def pullover():
 
 def mens_fitted():
     necks, sleeves = ["convertible collar", "round collar"], ["long sleeve", "short sleeve"]
+    # The round collar takes no placket: its numbers would be another style's.
     return options((2 * c + p + 4 * n + 6 * s + 1,
                     f"Fitted shirt, {sleeves[s]}, {necks[n]}, {CLOSURES[c]}, {POCKETS[p]}")
-                   for s in range(2) for n in range(2) for c in range(2) for p in range(2))
+                   for s in range(2) for n in range(2) for c in range(2 - n) for p in range(2))
 
 
 def mens_loose():

@@ -4,6 +4,8 @@
 #include "canvas/DraftHelpers.h"
 #include "draft/Bodices.h"
 #include "draft/StyleState.h"
+#include "draft/KnitTops.h"
+#include "views/ShirtView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -188,46 +190,41 @@ Cases PulloverCases()
     return cases;
 }
 
-// The knit tops as the shirt view sends them, in every size, front and back:
-// the T-shirts with the variants their necklines allow (the crew neck's odd
-// codes 1 ... 12, the others 1 ... 11), the turtleneck 34 and the tank top 37.
-Cases KnitTopCases()
+// What the shirt view sends a routine: the front, back, sleeve and collar of
+// every style its clicks reach, printed in every knit size and previewed, with the
+// style and option index the routines read and, for the men's shirt backs,
+// the back styling.
+Cases ShirtViewCases(const char* name)
 {
+    const DraftingRoutine* routine = FindDraftingRoutine(name);
+    std::set<Case> seen;
     Cases cases;
-    auto add = [&cases](int code, int variants) {
-        for (int variant = 1; variant <= variants; ++variant)
-            for (int size = 0; size < 5; ++size)
-                for (int front = 0; front <= 1; ++front)
-                    cases.push_back({"code=" + std::to_string(code),
-                                     "variant=" + std::to_string(variant),
-                                     "size=" + std::to_string(size),
-                                     "front=" + std::to_string(front)});
-    };
-    for (int code = 26; code <= 33; ++code)
-        add(code, code % 2 ? 12 : 11);
-    add(34, 6);
-    add(37, 8);
-    return cases;
-}
-
-// The men's shirts with every option number the shirt view makes for each
-// fit (25: 1 ... 14, 36: 1 ... 8) and, for the back, the back stylings each
-// fit offers (the loose shirt only the center tucks).
-Cases MensShirtCases(bool back)
-{
-    Cases cases;
-    for (int code : {25, 36})
-        for (int option = 1; option <= (code == 25 ? 14 : 8); ++option)
-            for (int styling = 960; styling <= (back && code == 25 ? 963 : 960); ++styling) {
-                Case c = {"code=" + std::to_string(code), "StyleOptionIndex=" + std::to_string(option)};
-                if (back)
-                    c.push_back("BackStyling=" + std::to_string(styling));
-                cases.push_back(c);
+    for (const ShirtView& view : ReachableShirtStyles()) {
+        const GarmentPrintRequest request = view.PrintRequest();
+        for (GarmentPiece piece :
+             {GarmentPiece::Front, GarmentPiece::Back, GarmentPiece::Sleeve, GarmentPiece::Collar})
+            for (int size = 0; size < KnitSizeCount; ++size) {
+                const std::optional<PieceCall> call = GarmentPieceCall(request, piece, size);
+                if (!routine || !call || call->routine != name)
+                    continue;
+                Case c;
+                for (std::size_t i = 0; i < call->arguments.size(); ++i)
+                    c.push_back(Item(routine->arguments[i], static_cast<int>(call->arguments[i])));
+                c.push_back(Item("StyleOptionIndex", request.optionIndex));
+                c.push_back(Item("CurrentStyleIndex", request.styleIndex));
+                if (piece == GarmentPiece::Back && view.Shown(shirt_view::CenterTucks))
+                    c.push_back(Item("BackStyling", view.BackStyling()));
+                if (seen.insert(c).second)
+                    cases.push_back(c);
             }
+    }
     return cases;
 }
 
-const RoutineCases StyleCodes[] = {
+const std::vector<RoutineCases>& StyleCodes()
+{
+    // Built on first use: the shirt view's cases come from the view's rules.
+    static const std::vector<RoutineCases> codes = {
     {"DraftGarmentSleeve",
      Codes({602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618,
             619, 623, 624, 625, 626, 630, 34}) +
@@ -241,7 +238,8 @@ const RoutineCases StyleCodes[] = {
              {"code=630", "StyleOptionIndex=7", "CurrentStyleIndex=1"},  // banded hem
              {"code=630", "TShirtSize=600"},
              {"code=630", "TShirtSize=604"},
-         }},
+         } +
+         ShirtViewCases("DraftGarmentSleeve")},
     {"DraftFrontBodice", Codes({1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
     {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110})},
     {"DraftFrontNecklineVariant", Codes({3, 4, 5})},
@@ -263,14 +261,16 @@ const RoutineCases StyleCodes[] = {
     {"DraftFlairPantsBack", PantsCases(PantsPiece::FlairBack)},
     {"DraftJeansPockets", {{"kind=0"}, {"kind=1"}, {"kind=2"}}},
     {"DraftPocketPiece", Codes({505, 506, 507, 510})},
-    {"DraftKnitTop", KnitTopCases()},
-    {"DraftMensShirtFront", MensShirtCases(false)},
-    {"DraftMensShirtBack", MensShirtCases(true)},
-};
+    {"DraftKnitTop", ShirtViewCases("DraftKnitTop")},
+    {"DraftMensShirtFront", ShirtViewCases("DraftMensShirtFront")},
+    {"DraftMensShirtBack", ShirtViewCases("DraftMensShirtBack")},
+    };
+    return codes;
+}
 
 const RoutineCases* CasesOf(const char* routine)
 {
-    for (const RoutineCases& r : StyleCodes)
+    for (const RoutineCases& r : StyleCodes())
         if (std::string(r.routine) == routine)
             return &r;
     return nullptr;
