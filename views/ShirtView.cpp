@@ -361,7 +361,7 @@ bool ShirtView::Draw(PiecePreview& preview, ViewTag* owner, int width, int heigh
     Style.ViewZoom = CaptureZoom;
     const bool faulty = preview.Capture(width, height, CaptureZoom, Drawing());
     if (Views.OpenPatternEditor)
-        Views.OpenPatternEditor(owner, PatternIsFront());
+        Views.OpenPatternEditor(owner, PatternIsFront() ? 0 : 1);  // the editor's flag: 0 front
     Style.ViewZoom = zoom;
     return faulty;
 }

@@ -16,7 +16,8 @@ struct ViewState {
     // Where the style pictures are installed.
     std::string PictureFolder;
     // Opens the pattern editor on the captured points and returns when it
-    // closes: `OpenPatternEditor` (owner view, front flag: 0 front, 1 back).
+    // closes: `OpenPatternEditor` (owner view, front flag: 0 a front drawn y
+    // upward, 1 a back drawn y downward; the opposite of PatternIsFront).
     // The program sets it at start; the views' Draw buttons call it, and the
     // editor lives in a layer the views cannot link.
     void (*OpenPatternEditor)(ViewTag* owner, int frontFlag) = nullptr;

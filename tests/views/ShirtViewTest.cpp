@@ -305,8 +305,8 @@ TEST_F(ShirtViewTest, DrawCapturesTheShownPieceForTheEditor)
 {
     static int opened = -1, zoomInEditor = 0;
     static std::size_t points = 0;
-    Views.OpenPatternEditor = [](ViewTag*, int front) {
-        opened = front;
+    Views.OpenPatternEditor = [](ViewTag*, int frontFlag) {
+        opened = frontFlag;
         zoomInEditor = Draft.UnitsPerInch;
         points = Captured.PointList.size();
     };
@@ -315,7 +315,7 @@ TEST_F(ShirtViewTest, DrawCapturesTheShownPieceForTheEditor)
     view.Select(nullptr);
     PiecePreview preview(&status);
     EXPECT_FALSE(view.Draw(preview, nullptr, 300, 300));
-    EXPECT_EQ(opened, 1);  // the fitted shirt's front, drawn y upward
+    EXPECT_EQ(opened, 0);  // the editor's front flag: the fitted shirt's front, drawn y upward
     EXPECT_EQ(zoomInEditor, 16);
     EXPECT_GT(points, 10u);
     EXPECT_EQ(Style.ViewZoom, 9);
@@ -324,7 +324,7 @@ TEST_F(ShirtViewTest, DrawCapturesTheShownPieceForTheEditor)
     view.Click(TShirt);
     view.Select(nullptr);
     view.Draw(preview, nullptr, 300, 300);
-    EXPECT_EQ(opened, 0);  // a knit top is drawn y downward
+    EXPECT_EQ(opened, 1);  // a knit top is drawn y downward: a back to the editor
 }
 
 TEST_F(ShirtViewTest, EveryStyleTheViewSendsHasItsPicture)
