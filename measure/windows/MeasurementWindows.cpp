@@ -263,6 +263,7 @@ int fnINTERACTIVEMEASWndProc(View view, const ViewMessage& message, InteractiveW
         break;
     case ViewMsg::Paint:
         if (message.control == InteractivePreviewControl) {
+            vwSetFieldString(view, InteractiveStatusControl, "");  // what the piece says now
             if (state.preview.Paint(*message.dc, message.width, message.height, Style.ViewZoom,
                                     ShownPiece(state))) {
                 ViewMessage fault;
