@@ -91,7 +91,7 @@ def skirt():
             'stroke-width="1.5" stroke-dasharray="5,3"/>' % FIGURE]
 
 
-SLEEVE_VIEW = "22 56 120 170"
+SLEEVE_VIEW = "16 50 208 176"
 PICTURES = {
     # front bodice
     "fbfulln": ("FRONT", tape([(108, 70), (102, 128), (101, 170)])),
@@ -114,12 +114,12 @@ PICTURES = {
     "bbodywth": ("BACK", tape([(85, 122), (155, 122)])),
     "wacrshbl": ("BACK", tape([(79, 104), (161, 104)])),
     "bwaist": ("BACK", tape([(91, 170), (149, 170)])),
-    # sleeve, the figure's right arm close up
+    # sleeve: the upper body, the tape on the figure's right arm
     "overarm": ("FRONT", tape([(74, 82), (64, 110), (59, 155), (56, 196)], True), SLEEVE_VIEW),
     "underarm": ("FRONT", tape([(84, 116), (75, 140), (70, 170), (68, 196)], True), SLEEVE_VIEW),
-    "biceps": ("FRONT", around(72, 120, 12, 4), SLEEVE_VIEW),
-    "elbow": ("FRONT", around(66, 155, 9, 3), SLEEVE_VIEW),
-    "wrist": ("FRONT", around(62, 194, 7, 2.5), SLEEVE_VIEW),
+    "biceps": ("FRONT", around(72, 120, 13, 5), SLEEVE_VIEW),
+    "elbow": ("FRONT", around(66, 155, 10, 4), SLEEVE_VIEW),
+    "wrist": ("FRONT", around(62, 194, 8, 3.5), SLEEVE_VIEW),
     # skirt and pants
     "sktfrtln": ("FRONT", skirt() + tape([(120, 170), (120, 262)])),
     "sktbklen": ("BACK", skirt() + tape([(120, 170), (120, 262)])),
@@ -136,8 +136,8 @@ def write(name, view, marks, box=None, figure=None):
     width, height = (float(v) for v in box.split()[2:])
     body = figure() if figure else standing(view)
     x0, y0 = (float(v) for v in box.split()[:2])
-    label = '<text x="%g" y="%g" font-family="sans-serif" font-size="%g" fill="%s">%s</text>' % (
-        x0 + width * 0.03, y0 + height * 0.06, height * 0.04, FIGURE, view)
+    label = '<text x="%g" y="%g" font-family="sans-serif" font-size="12" fill="%s">%s</text>' % (
+        x0 + 6, y0 + 16, FIGURE, view)
     svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s" width="%d" height="%d">' % (box, width, height),
            '<rect x="%g" y="%g" width="%g" height="%g" fill="white"/>' % (x0, y0, width, height)]
     svg += body + marks + [label, "</svg>"]
