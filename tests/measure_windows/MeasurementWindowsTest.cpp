@@ -228,7 +228,7 @@ TEST(InteractiveWindow, FullBodyWidthNotAboveBodyWidthIsResetWithAMessage)
         Press(view, UpdateButton);
         fullBodyWidth = Text(view, 366);
         Type(view, 361, "22");
-        Press(view, UpdateButton);
+        PressKey(view, Qt::Key_Return);  // Enter updates
         shoulders = Text(view, 361);
         Press(view, IdOk);
     });
@@ -404,4 +404,33 @@ TEST(InteractiveWindow, AnyTextAndLongRunsOfStepsNeverStopTheWindow)
     EXPECT_TRUE(usable);
     EXPECT_GE(faults, 1) << "impossible values were told";
     EXPECT_LE(faults, 20) << "once per fault, not at every repaint";
+}
+
+TEST(InteractiveWindow, AFaultyPreviewIsToldOnceAfterThePaintAndTheWindowStaysUsable)
+{
+    LoadSize("woman12.std");
+    const float length = Record().FrontFullLength;
+    Record().FrontFullLength = 1.0e12f;  // no device value at any zoom
+    AnswerAll boxes;
+    std::vector<int> told;
+    RunInteractive([&](View view) {
+        for (int i = 0; i < 3; ++i) {
+            vwRepaintField(view, InteractivePreviewControl, true);
+            QApplication::processEvents();
+        }
+        told.push_back(boxes.Count("Measurement error"));
+        Type(view, 360, std::to_string(length));
+        Press(view, UpdateButton);
+        DarkPixels(view);
+        QApplication::processEvents();
+        told.push_back(boxes.Count("Measurement error"));
+        Type(view, 360, "1e12");
+        Press(view, UpdateButton);
+        DarkPixels(view);
+        QApplication::processEvents();
+        told.push_back(boxes.Count("Measurement error"));
+        Press(view, IdOk);
+    });
+    EXPECT_EQ(told, (std::vector<int>{1, 1, 2})) << "once per fault, again after a good preview";
+    EXPECT_EQ(+Record().FrontFullLength, 1.0e12f);
 }
