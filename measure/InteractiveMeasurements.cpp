@@ -122,7 +122,7 @@ std::string ChangedFieldText(const std::string& text, MeasurementChange change, 
 }
 
 InteractiveMeasurements::InteractiveMeasurements()
-    : InteractiveSnapshot_(Record()), unsavedAtOpening_(Measurements.MeasurementsUnsaved)
+    : InteractiveSnapshot(Record()), unsavedAtOpening_(Measurements.MeasurementsUnsaved)
 {
     LoadRows();
 }
@@ -176,7 +176,7 @@ void InteractiveMeasurements::ResetInteractive()
 {
     for (std::size_t slot = 0; slot < MeasurementSlotCount; ++slot)
         if (IsMeasurement(slot))
-            SetSlot(Record(), slot, GetSlot(InteractiveSnapshot_, slot));
+            SetSlot(Record(), slot, GetSlot(InteractiveSnapshot, slot));
     Measurements.MeasurementsUnsaved = unsavedAtOpening_;
     LoadRows();
 }

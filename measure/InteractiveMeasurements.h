@@ -85,6 +85,6 @@ private:
     void LoadRows();
 
     int group_ = FrontBodiceGroup;
-    MeasurementRecord InteractiveSnapshot_;
+    MeasurementRecord InteractiveSnapshot;
     int unsavedAtOpening_;
 };

@@ -9,7 +9,7 @@
 #include "views/StyleNames.h"
 #include "views/ViewZoom.h"
 
-#include <Qt>
+#include <QtCore/qnamespace.h>  // the key codes of KeyDown
 
 namespace {
 
