@@ -91,7 +91,6 @@ def skirt():
             'stroke-width="1.5" stroke-dasharray="5,3"/>' % FIGURE]
 
 
-SLEEVE_VIEW = "16 50 208 176"
 PICTURES = {
     # front bodice
     "fbfulln": ("FRONT", tape([(108, 70), (102, 128), (101, 170)])),
@@ -114,32 +113,28 @@ PICTURES = {
     "bbodywth": ("BACK", tape([(85, 122), (155, 122)])),
     "wacrshbl": ("BACK", tape([(79, 104), (161, 104)])),
     "bwaist": ("BACK", tape([(91, 170), (149, 170)])),
-    # sleeve: the upper body, the tape on the figure's right arm
-    "overarm": ("FRONT", tape([(74, 82), (64, 110), (59, 155), (56, 196)], True), SLEEVE_VIEW),
-    "underarm": ("FRONT", tape([(84, 116), (75, 140), (70, 170), (68, 196)], True), SLEEVE_VIEW),
-    "biceps": ("FRONT", around(72, 120, 13, 5), SLEEVE_VIEW),
-    "elbow": ("FRONT", around(66, 155, 10, 4), SLEEVE_VIEW),
-    "wrist": ("FRONT", around(62, 194, 8, 3.5), SLEEVE_VIEW),
+    # sleeve: the tape on the figure's right arm
+    "overarm": ("FRONT", tape([(74, 82), (64, 110), (59, 155), (56, 196)], True)),
+    "underarm": ("FRONT", tape([(84, 116), (75, 140), (70, 170), (68, 196)], True)),
+    "biceps": ("FRONT", around(72, 120, 13, 5)),
+    "elbow": ("FRONT", around(66, 155, 10, 4)),
+    "wrist": ("FRONT", around(62, 194, 8, 3.5)),
     # skirt and pants
     "sktfrtln": ("FRONT", skirt() + tape([(120, 170), (120, 262)])),
     "sktbklen": ("BACK", skirt() + tape([(120, 170), (120, 262)])),
     "hipcirc": ("FRONT", around(120, 206, 41, 7)),
     "bottomc": ("FRONT", skirt() + around(120, 262, 50, 7)),
-    "crotchd": ("SIDE", tape([(126, 170), (126, 231)]), None, seated),
+    "crotchd": ("SIDE", tape([(126, 170), (126, 231)]), seated),
     "outseam": ("FRONT", tape([(90, 170), (81, 206), (81, 240), (84, 304)], True)),
     "shortsln": ("FRONT", tape([(90, 170), (81, 206), (81, 250)], True)),
 }
 
 
-def write(name, view, marks, box=None, figure=None):
-    box = box or "0 0 240 320"
-    width, height = (float(v) for v in box.split()[2:])
+def write(name, view, marks, figure=None):
     body = figure() if figure else standing(view)
-    x0, y0 = (float(v) for v in box.split()[:2])
-    label = '<text x="%g" y="%g" font-family="sans-serif" font-size="12" fill="%s">%s</text>' % (
-        x0 + 6, y0 + 16, FIGURE, view)
-    svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s" width="%d" height="%d">' % (box, width, height),
-           '<rect x="%g" y="%g" width="%g" height="%g" fill="white"/>' % (x0, y0, width, height)]
+    label = '<text x="6" y="16" font-family="sans-serif" font-size="12" fill="%s">%s</text>' % (FIGURE, view)
+    svg = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 240 320" width="240" height="320">',
+           '<rect width="240" height="320" fill="white"/>']
     svg += body + marks + [label, "</svg>"]
     with open(os.path.join(OUT, name + ".svg"), "w") as f:
         f.write("\n".join(svg) + "\n")
