@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string HelpFolder = QUILLMARK_SOURCE_DIR "/data/help";
+// The help as the build puts it in place: the pages with the pictures they show.
+const std::string BuiltHelpFolder = QUILLMARK_BINARY_DIR "/share/quillmark/help";
 
 struct Page {
     std::set<std::string> ids;
@@ -51,7 +53,7 @@ bool Resolves(const std::map<std::string, Page>& pages, const std::string& from,
         return false;  // the help stays within its folder
     const auto page = pages.find(file);
     if (hash == std::string::npos)
-        return page != pages.end() || fs::is_regular_file(HelpFolder + "/" + file);
+        return page != pages.end() || fs::is_regular_file(BuiltHelpFolder + "/" + file);
     return page != pages.end() && page->second.ids.count(target.substr(hash + 1)) == 1;
 }
 
