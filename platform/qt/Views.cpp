@@ -1,11 +1,13 @@
 // The screen manager's operations on views and their controls.
 #include "platform/qt/Views.h"
 
+#include "platform/qt/Pictures.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Resources.h"
 #include "platform/qt/ViewControls.h"
 #include "platform/qt/ViewInternals.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -173,6 +175,15 @@ bool vwSetFieldString(View view, int id, const std::string& text)
 {
     Control* control = FindControl(view, id);
     return control && control->adapter->SetText(*control, text);
+}
+
+bool vwSetFieldIcon(View view, int id, const std::string& file)
+{
+    Control* control = FindControl(view, id);
+    auto* button = control ? qobject_cast<QAbstractButton*>(control->widget) : nullptr;
+    if (button)
+        button->setIcon(Picture::Load(file).Icon(button->iconSize()));
+    return button;
 }
 
 std::string vwGetFieldString(View view, int id)
@@ -381,6 +392,14 @@ bool vwEnableMenuItem(View view, int id, bool enable)
     QAction* action = FindMenuItem(view, id);
     if (action)
         action->setEnabled(enable);
+    return action;
+}
+
+bool vwShowMenuItem(View view, int id, bool show)
+{
+    QAction* action = FindMenuItem(view, id);
+    if (action)
+        action->setVisible(show);
     return action;
 }
 
