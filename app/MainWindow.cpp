@@ -163,8 +163,10 @@ int MainWndProc(View view, const ViewMessage& message, MainWindowState& state)
             vwShowField(view, command.id, command.action != nullptr);
             vwShowMenuItem(view, command.id, command.action != nullptr);
         }
-        for (const PatternButton& button : PatternButtons)
-            vwSetFieldIcon(view, button.id, Views.PictureFolder + "/" + button.picture);
+        for (const PatternButton& button : PatternButtons) {
+            if (FindCommand(button.id)->action)
+                vwSetFieldIcon(view, button.id, Views.PictureFolder + "/" + button.picture);
+        }
         state.EnableSaving(false);
         CentreWindow(vwGetViewWindow(view));
         ViewMessage start;

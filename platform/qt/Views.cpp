@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
+#include <QMenu>
 #include <QScreen>
 
 #include <algorithm>
@@ -398,9 +399,20 @@ bool vwEnableMenuItem(View view, int id, bool enable)
 bool vwShowMenuItem(View view, int id, bool show)
 {
     QAction* action = FindMenuItem(view, id);
-    if (action)
-        action->setVisible(show);
-    return action;
+    if (!action)
+        return false;
+    action->setVisible(show);
+    // A menu with nothing left to choose is hidden with its last item.
+    for (QObject* holder : action->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (!menu)
+            continue;
+        const QList<QAction*> items = menu->actions();
+        menu->menuAction()->setVisible(std::any_of(items.begin(), items.end(), [](const QAction* a) {
+            return a->isVisible() && !a->isSeparator();
+        }));
+    }
+    return true;
 }
 
 bool vwCheckMenuItem(View view, int id, bool checked)

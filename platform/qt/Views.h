@@ -180,6 +180,7 @@ void vwSetMinimumSize(View view, int width, int height);
 // Menus come from menus/<name>.xml; their items send Command with Notify::Menu.
 bool vwSetViewMenu(View view, const std::string& name);
 bool vwEnableMenuItem(View view, int id, bool enable);
+// A menu whose items are all hidden is hidden too.
 bool vwShowMenuItem(View view, int id, bool show);
 bool vwCheckMenuItem(View view, int id, bool checked);
 bool vwSetMenuItemText(View view, int id, const std::string& text);
