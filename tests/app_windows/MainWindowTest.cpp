@@ -8,6 +8,9 @@
 #include "measure/MeasurementRecord.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -206,4 +209,44 @@ TEST_F(MainWindowTest, AboutBoxNamesTheProduct)
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "Quillmark 4 Orvane");
     EXPECT_NE(dialogs.shown[0].text.find("Version"), std::string::npos);
+}
+
+namespace {
+
+// The page the help window shows, as "file#section"; empty without one.
+std::string HelpShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* browser = window->findChild<QTextBrowser*>();
+        if (browser && window->isVisible()) {
+            const QUrl page = browser->source();
+            return QFileInfo(page.toLocalFile()).fileName().toStdString() +
+                   (page.hasFragment() ? "#" + page.fragment().toStdString() : "");
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, HelpOpensThePageOfEachWindow)
+{
+    Shell.DataFolder = QUILLMARK_BINARY_DIR "/share/quillmark";
+    InstallHelpHandler();
+    WhenViewShows(StartupTemplate, [this](View startup) {
+        ClickButton(startup, 9);
+        EXPECT_EQ(HelpShown(), "getting-started.html#startup");
+        ClickButton(startup, LoadStandard);
+    });
+    dialogs.fileAnswers = {FileDialogResult{true, SizesFolder + "/woman12.std"}};
+    Start("");
+    ASSERT_TRUE(RunUntil([this] { return RecordNameShown(main) == "woman12.std"; }));
+
+    ClickButton(main, IdHelp);
+    EXPECT_EQ(HelpShown(), "getting-started.html#main-window");
+    Choose(414);
+    EXPECT_EQ(HelpShown(), "index.html");
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->findChild<QTextBrowser*>())
+            window->close();
 }
