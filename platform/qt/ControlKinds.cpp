@@ -207,13 +207,8 @@ public:
     {
         auto* button = As<QAbstractButton>(control);
         if (const std::optional<std::string> file = BitmapFile(text)) {
-            const Picture picture = Picture::Load(*file);
-            QIcon icon;
-            // Both resolutions, so the icon is sharp on every screen.
-            for (const qreal ratio : {1.0, 2.0})
-                icon.addPixmap(picture.Render(button->iconSize(), ratio));
             button->setText(QString());
-            button->setIcon(picture.IsNull() ? QIcon() : icon);
+            button->setIcon(Picture::Load(*file).Icon(button->iconSize()));
         } else {
             button->setIcon(QIcon());
             button->setText(QString::fromStdString(text));

@@ -68,6 +68,16 @@ QPixmap Picture::Render(QSize size, qreal pixelRatio) const
     return pixmap;
 }
 
+QIcon Picture::Icon(QSize size) const
+{
+    QIcon icon;
+    if (IsNull())
+        return icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(Render(size, ratio));
+    return icon;
+}
+
 std::optional<std::string> BitmapFile(const std::string& text)
 {
     const std::string prefix = "@BITMAP(";

@@ -3,6 +3,7 @@
 // bitmaps (PNG, BMP) as the fallback.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -36,6 +37,9 @@ public:
     void Draw(QPainter& painter, const QRectF& area) const;
     // A pixmap of `size` (logical pixels) at `pixelRatio` device pixels each.
     QPixmap Render(QSize size, qreal pixelRatio) const;
+    // A button icon of `size` at one and two device pixels per pixel, so
+    // that it is sharp on every screen; null for an empty picture.
+    QIcon Icon(QSize size) const;
 
 private:
     std::unique_ptr<QSvgRenderer> svg_;

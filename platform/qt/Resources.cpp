@@ -173,9 +173,11 @@ std::string ResourceDirectory()
     if (!fromEnvironment.isEmpty())
         return fromEnvironment.toStdString();
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + "/resources";
-        if (QFileInfo(beside).isDir())
-            return beside.toStdString();
+        const QString folder = QCoreApplication::applicationDirPath();
+        for (const QString& candidate : {folder + "/resources", folder + "/../share/quillmark/resources"}) {
+            if (QFileInfo(candidate).isDir())
+                return QDir::cleanPath(candidate).toStdString();
+        }
     }
     return QUILLMARK_RESOURCE_DIR;
 }

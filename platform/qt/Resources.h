@@ -28,8 +28,9 @@ std::optional<MenuSpec> ParseMenu(std::string_view xml, std::string& error);
 // Reads menus/<name>.xml below ResourceDirectory().
 std::optional<MenuSpec> LoadMenu(const std::string& name, std::string& error);
 
-// $QUILLMARK_RESOURCES when set, else "resources" beside the executable when
-// that exists, else the source tree's resources/ of this build.
+// $QUILLMARK_RESOURCES when set, else "resources" beside the executable or
+// the installed share/quillmark/resources of its prefix when one exists,
+// else the source tree's resources/ of this build.
 std::string ResourceDirectory();
 // A path below ResourceDirectory(); absolute paths are returned unchanged.
 std::string ResourcePath(const std::string& relative);

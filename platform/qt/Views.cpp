@@ -1,15 +1,18 @@
 // The screen manager's operations on views and their controls.
 #include "platform/qt/Views.h"
 
+#include "platform/qt/Pictures.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/Resources.h"
 #include "platform/qt/ViewControls.h"
 #include "platform/qt/ViewInternals.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
+#include <QMenu>
 #include <QScreen>
 
 #include <algorithm>
@@ -173,6 +176,15 @@ bool vwSetFieldString(View view, int id, const std::string& text)
 {
     Control* control = FindControl(view, id);
     return control && control->adapter->SetText(*control, text);
+}
+
+bool vwSetFieldIcon(View view, int id, const std::string& file)
+{
+    Control* control = FindControl(view, id);
+    auto* button = control ? qobject_cast<QAbstractButton*>(control->widget) : nullptr;
+    if (button)
+        button->setIcon(Picture::Load(file).Icon(button->iconSize()));
+    return button;
 }
 
 std::string vwGetFieldString(View view, int id)
@@ -382,6 +394,25 @@ bool vwEnableMenuItem(View view, int id, bool enable)
     if (action)
         action->setEnabled(enable);
     return action;
+}
+
+bool vwShowMenuItem(View view, int id, bool show)
+{
+    QAction* action = FindMenuItem(view, id);
+    if (!action)
+        return false;
+    action->setVisible(show);
+    // A menu with nothing left to choose is hidden with its last item.
+    for (QObject* holder : action->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(holder);
+        if (!menu)
+            continue;
+        const QList<QAction*> items = menu->actions();
+        menu->menuAction()->setVisible(std::any_of(items.begin(), items.end(), [](const QAction* a) {
+            return a->isVisible() && !a->isSeparator();
+        }));
+    }
+    return true;
 }
 
 bool vwCheckMenuItem(View view, int id, bool checked)

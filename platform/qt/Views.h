@@ -142,6 +142,8 @@ bool vwSetFieldVar(View view, int id, FieldVar var);
 // control or on a button; a relative file is looked for under bitmaps/, as
 // an SVG of the same name first, then a PNG, then the file itself.
 bool vwSetFieldString(View view, int id, const std::string& text);
+// A button's picture beside its text, found as "@BITMAP(file)" finds it.
+bool vwSetFieldIcon(View view, int id, const std::string& file);
 std::string vwGetFieldString(View view, int id);  // drop-down, list: the chosen entry
 void vwUpdateApp(View view);     // every bound field, screen -> variable
 void vwUpdateScreen(View view);  // every bound field, variable -> screen
@@ -178,6 +180,8 @@ void vwSetMinimumSize(View view, int width, int height);
 // Menus come from menus/<name>.xml; their items send Command with Notify::Menu.
 bool vwSetViewMenu(View view, const std::string& name);
 bool vwEnableMenuItem(View view, int id, bool enable);
+// A menu whose items are all hidden is hidden too.
+bool vwShowMenuItem(View view, int id, bool show);
 bool vwCheckMenuItem(View view, int id, bool checked);
 bool vwSetMenuItemText(View view, int id, const std::string& text);
 std::string vwGetMenuItemText(View view, int id);

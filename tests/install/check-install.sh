@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/quillmark-draft \
+for f in bin/quillmark bin/quillmark-draft \
+         share/quillmark/resources/layouts/1912.ui share/quillmark/resources/menus/ZO4.xml \
          share/quillmark/names.txt \
          share/quillmark/sizes/woman12.std share/quillmark/sizes/man40.std \
          share/quillmark/pictures/slo801.svg share/quillmark/help/index.html \
@@ -22,6 +23,8 @@ for f in bin/quillmark-draft \
     [[ -f $prefix/$f ]] || fail "not installed: $f"
 done
 [[ -x $prefix/bin/quillmark-draft ]] || fail "quillmark-draft is not executable"
+[[ -x $prefix/bin/quillmark ]] || fail "quillmark is not executable"
+[[ ! -e $prefix/share/quillmark/resources/layouts/9901.ui ]] || fail "a test layout was installed"
 [[ ! -e $prefix/share/quillmark/sizes/README.md ]] || fail "the sizes' README was installed"
 
 desktop=$prefix/share/applications/quillmark.desktop
