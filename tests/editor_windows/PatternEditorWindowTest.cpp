@@ -11,6 +11,7 @@
 #include "measure/MeasurementRecord.h"
 #include "platform_qt/ViewTestSupport.h"
 #include "views/Preview.h"
+#include "views/RecordingPrinter.h"
 #include "views/Slopers.h"
 
 #include <QAction>
@@ -404,6 +405,51 @@ TEST_F(EditorWindowTest, ExportThroughTheMenuAsksTheNameInItsDialogAndWritesTheF
     const std::string drawing = ReadWholeFile(Path("square.dxf"));
     EXPECT_NE(drawing.find("LINE"), std::string::npos);
     EXPECT_NE(drawing.find("$INSUNITS"), std::string::npos);
+}
+
+// Types `scale` into the print dialog once it is up and presses OK; `asked`
+// gets the scale the dialog offered.
+void AnswerPrintDialog(const QString& scale, QString& asked)
+{
+    WhenLoopRuns([scale, &asked] {
+        const View dialog = ModalView(PrintPointListTemplate);
+        if (!dialog) {
+            ADD_FAILURE() << "the print dialog is not up";
+            return;
+        }
+        EXPECT_EQ(vwGetCaption(dialog), "Print freestyle pattern");
+        auto* field = FieldWidget<QLineEdit>(dialog, PrintScaleField);
+        asked = field->text();
+        field->setText(scale);
+        FieldWidget<QPushButton>(dialog, IdOk)->click();
+    });
+}
+
+TEST_F(EditorWindowTest, PrintAsksTheScaleAndPrintsAtItWhileTheScreenKeepsItsView)
+{
+    RecordingPrinterBackend printer;
+    SetPattern(Square);
+    InEditor(0, [&] {
+        const DraftContext onScreen = Draft;
+        QString asked;
+        AnswerPrintDialog("50", asked);
+        Press(PrintButton);
+        EXPECT_EQ(asked, "100");
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        const std::vector<std::string>& page = printer.jobs.front().pages.front();
+        EXPECT_TRUE(std::any_of(page.begin(), page.end(), [](const std::string& call) {
+            return call.find("Scale: 50%") != std::string::npos;
+        }));
+        EXPECT_EQ(Draft.BoundsMinX, onScreen.BoundsMinX);
+        EXPECT_EQ(Draft.PrinterMode, 0);
+
+        AnswerPrintDialog("0", asked);
+        Answer(MsgAnswer::Ok);
+        Press(PrintButton);
+        EXPECT_EQ(printer.jobs.size(), 1u) << "a scale of 0 prints nothing";
+    });
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Print freestyle pattern: Please enter a scale from 1 to 1000."}));
 }
 
 }  // namespace
