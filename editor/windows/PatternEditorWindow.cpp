@@ -142,6 +142,17 @@ int Key(const ViewMessage& m)
     return 1;
 }
 
+// The print and DXF name dialogs: centred, their one field focused.
+int OneFieldDialog(View view, const ViewMessage& m, int field)
+{
+    if (m.kind == ViewMsg::Init) {
+        CentreWindow(vwGetViewWindow(view));
+        vwSetFocusField(view, field);
+        return 1;
+    }
+    return DefViewProc(view, m);
+}
+
 }  // namespace
 
 int fnFREEDRAWWndProc(View view, const ViewMessage& m)
@@ -217,12 +228,7 @@ void OpenPatternEditor(ViewTag* owner, int frontFlag)
 
 int fnPRINTPOINTLISTWndProc(View view, const ViewMessage& m)
 {
-    if (m.kind == ViewMsg::Init) {
-        CentreWindow(vwGetViewWindow(view));
-        vwSetFocusField(view, PrintScaleField);
-        return 1;
-    }
-    return DefViewProc(view, m);
+    return OneFieldDialog(view, m, PrintScaleField);
 }
 
 bool AskPrintScale(WindowHandle owner, int& scale)
@@ -233,15 +239,7 @@ bool AskPrintScale(WindowHandle owner, int& scale)
     return vwShowModalView(view) == 1;
 }
 
-int fnDXFNameWndProc(View view, const ViewMessage& m)
-{
-    if (m.kind == ViewMsg::Init) {
-        CentreWindow(vwGetViewWindow(view));
-        vwSetFocusField(view, DxfNameField);
-        return 1;
-    }
-    return DefViewProc(view, m);
-}
+int fnDXFNameWndProc(View view, const ViewMessage& m) { return OneFieldDialog(view, m, DxfNameField); }
 
 bool AskDxfFileName(WindowHandle owner, std::string& name)
 {
