@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
+
 #include <string>
 
 // The middle women's standard size, or a man's; false (and the benchmark
@@ -42,4 +44,19 @@ void BothPasses(benchmark::State& state, Draft draft)
     for (auto _ : state)
         DraftBothPasses(dc, draft);
     ::Draft.Reset();
+}
+
+// Text drawn with Qt needs the fonts of a GUI application; one serves the
+// whole run.
+inline void NeedGuiApplication()
+{
+    static int argc = 1;
+    static char name[] = "quillmark-bench";
+    static char* argv[] = {name, nullptr};
+    if (QGuiApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    benchmark::DoNotOptimize(application);
 }

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "canvas/DraftContext.h"
 #include "draft/Waistband.h"
 #include "measure/MeasurementRecord.h"
@@ -7,29 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
-namespace {
-
-// Text on a PDF needs the fonts of a GUI application; one serves the whole run.
-void NeedGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "quillmark-bench";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    benchmark::DoNotOptimize(application);
-}
-
-}  // namespace
 
 // A whole print job into a PDF file: the bounds pass, seven Letter pages of a
 // 64-inch waistband with their headers and marks, and the file written and
