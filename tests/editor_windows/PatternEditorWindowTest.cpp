@@ -139,6 +139,18 @@ TEST_F(EditorWindowTest, OpensWithSelectOnTheFlagsOrientationAndClosesGivingTheZ
     }
 }
 
+TEST_F(EditorWindowTest, AnEditorThatCannotBeShownSaysSoAndStillGivesTheViewItsZoomBack)
+{
+    TempResources noLayouts;
+    SetPattern(Square);
+    Style.ViewZoom = 22;
+    Answer(MsgAnswer::Ok);
+    OpenPatternEditor(nullptr, 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"System Error: Unable to display view"}));
+    EXPECT_EQ(Style.ViewZoom, 22);
+    EXPECT_TRUE(Captured.PointList.empty());
+}
+
 TEST_F(EditorWindowTest, ToolButtonsAreExclusiveAndTheCheckedOneUnchecksToNoTool)
 {
     SetPattern(Square);
