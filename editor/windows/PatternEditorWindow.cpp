@@ -4,7 +4,6 @@
 #include "editor/DxfExport.h"
 #include "editor/PatternEditor.h"
 
-#include <cstring>
 
 namespace {
 

@@ -194,15 +194,17 @@ TEST_F(EditorWindowTest, AStrokeAddsAPointEverySecondThreePixelStepAndUndoTakesI
 
 TEST_F(EditorWindowTest, DeletingTheOnlyNodeBetweenMarkersLeavesOneMarker)
 {
-    SetPattern(Square);
+    SetPattern({{Up, Up}, {1, 1}, {3, 1}, {Up, Up}, {5, 5}, {Up, Up}, {3, 3}});
     InEditor(0, [&] {
         Press(DeleteButton);
         Click(canvas, Pixel(5, 5));
-        EXPECT_EQ(PatternPoints(), (Points{{Up, Up}, {1, 1}, {3, 1}, {3, 3}, {1, 3}, {Up, Up}}));
+        const Points oneMarker = {{Up, Up}, {1, 1}, {3, 1}, {Up, Up}, {3, 3}};
+        EXPECT_EQ(PatternPoints(), oneMarker);
         Click(canvas, Pixel(3, 1));
-        EXPECT_EQ(PatternPoints(), (Points{{Up, Up}, {1, 1}, {3, 3}, {1, 3}, {Up, Up}}));
+        EXPECT_EQ(PatternPoints(), (Points{{Up, Up}, {1, 1}, {Up, Up}, {3, 3}})) << "not alone: no marker goes";
         Press(UndoButton);
-        EXPECT_EQ(PatternPoints(), (Points{{Up, Up}, {1, 1}, {3, 1}, {3, 3}, {1, 3}, {Up, Up}}));
+        EXPECT_EQ(PatternPoints(), oneMarker);
+        EXPECT_EQ(Editor.PatternChanged, 1);
     });
 }
 
@@ -279,6 +281,12 @@ TEST_F(EditorWindowTest, TheRightButtonMenuZoomsAndTheKeysZoomAndUndo)
         EXPECT_EQ(Style.ViewZoom, 49);
         PressKey(editor, Qt::Key_Plus, Qt::KeypadModifier, "+");
         EXPECT_EQ(Style.ViewZoom, 50);
+        Paint();
+        Press(DeleteButton);
+        Click(canvas, Pixel(5, 5));
+        ASSERT_EQ(PatternPoints().size(), Square.size() - 1);
+        PressKey(editor, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(PatternPoints(), Square);
     });
 }
 
