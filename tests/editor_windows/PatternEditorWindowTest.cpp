@@ -223,6 +223,10 @@ TEST_F(EditorWindowTest, ShownYGrowsUpwardOnAFrontAndDownwardOnABack)
             else
                 EXPECT_LT(higher, lower);
             EXPECT_NEAR(higher - lower, (frontFlag == 0 ? 20.0 : -20.0) / 16, 1e-3);
+            EXPECT_EQ(Editor.MouseInside, 1) << "the rulers mark the mouse";
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(canvas, &leave);
+            EXPECT_EQ(Editor.MouseInside, 0) << "and stop when it leaves";
         });
     }
 }
