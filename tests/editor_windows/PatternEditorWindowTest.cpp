@@ -13,6 +13,7 @@
 #include "views/Preview.h"
 #include "views/RecordingPrinter.h"
 #include "views/Slopers.h"
+#include "views/StyleNames.h"
 
 #include <QAction>
 #include <QImage>
@@ -88,7 +89,9 @@ protected:
             ran = true;
             vwDestroyView(editor);
         });
-        OpenPatternEditor(nullptr, frontFlag);
+        // As a view's Draw reaches it, through the hook the program sets.
+        Views.OpenPatternEditor = OpenPatternEditor;
+        Views.OpenPatternEditor(nullptr, frontFlag);
         EXPECT_TRUE(ran);
     }
 
