@@ -6,10 +6,12 @@
 #include "app/SingleInstance.h"
 #include "app/WorkingFolder.h"
 #include "canvas/DraftHelpers.h"
+#include "editor/windows/PatternEditorWindow.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrinter.h"
+#include "views/StyleNames.h"
 #include "views/windows/PrintProgressDialog.h"
 
 #include <QApplication>
@@ -41,6 +43,7 @@ int main(int argc, char** argv)
     UseDefaultPrinter();
     InstallPrintProgressDialog();
     InstallHelpHandler();
+    Views.OpenPatternEditor = OpenPatternEditor;
     Measurements.Record.ShortsLength = 16.0f;
 
     const QStringList arguments = QCoreApplication::arguments();

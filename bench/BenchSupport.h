@@ -43,3 +43,4 @@ void BothPasses(benchmark::State& state, Draft draft)
         DraftBothPasses(dc, draft);
     ::Draft.Reset();
 }
+

@@ -1,11 +1,19 @@
 // The editor's frame: one repaint of a captured pattern, and one step of a
-// drag, which moves the dragged nodes and repaints. Goal: under 8 ms.
+// drag, which moves the dragged nodes and repaints. Goal: under 8 ms. The
+// repaint is measured twice: the editor's own work on a device that draws
+// nothing, and the whole frame as the window paints it with Qt.
 
+#include "bench/BenchGui.h"
+#include "bench/BenchSupport.h"
 #include "canvas/DraftContext.h"
 #include "draft/StyleState.h"
 #include "editor/PatternEditor.h"
+#include "platform/qt/QtDeviceContext.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -50,6 +58,22 @@ static void BM_EditorRepaint(benchmark::State& state)
     Close();
 }
 BENCHMARK(BM_EditorRepaint)->Unit(benchmark::kMillisecond);
+
+// The same repaint drawn: pattern, node boxes and rulers with their labels
+// into a window-sized image.
+static void BM_EditorRepaintOnScreen(benchmark::State& state)
+{
+    NeedGuiApplication();
+    OpenLargePattern();
+    QImage image(Editor.Layout.width, Editor.Layout.height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        QtDeviceContext dc(painter);
+        PaintEditor(dc);
+    }
+    Close();
+}
+BENCHMARK(BM_EditorRepaintOnScreen)->Unit(benchmark::kMillisecond);
 
 // A rubber band over the whole pattern, then the selection dragged back and
 // forth a pixel at a time: each step moves every node and repaints.

@@ -548,6 +548,12 @@ void DrawRulers(DeviceContext& dc)
 void PaintEditor(DeviceContext& dc)
 {
     const EditorLayout& l = Editor.Layout;
+    // A print job processes the window's messages while it drafts, and the
+    // drafting state is the job's until it ends.
+    if (Draft.PrinterMode) {
+        dc.FillRect(l.stripWidth, 0, l.width, l.height, White);
+        return;
+    }
     dc.SetClipRect(DrawingLeft(), DrawingTop(), l.width, l.height);
     dc.FillRect(DrawingLeft(), DrawingTop(), l.width, l.height, White);
     if (Editor.RefitPending) {

@@ -106,6 +106,14 @@ void CanvasControl::mouseReleaseEvent(QMouseEvent* event) { Mouse(ViewMsg::Mouse
 void CanvasControl::mouseMoveEvent(QMouseEvent* event) { Mouse(ViewMsg::MouseMove, *event); }
 void CanvasControl::mouseDoubleClickEvent(QMouseEvent* event) { Mouse(ViewMsg::MouseDoubleClick, *event); }
 
+void CanvasControl::leaveEvent(QEvent*)
+{
+    ViewMessage message;
+    message.kind = ViewMsg::MouseLeave;
+    if (handler_)
+        handler_(message);
+}
+
 void CanvasControl::Mouse(ViewMsg kind, const QMouseEvent& event)
 {
     ViewMessage message;

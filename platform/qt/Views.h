@@ -33,6 +33,7 @@ enum class ViewMsg {
     MouseUp,
     MouseMove,
     MouseDoubleClick,
+    MouseLeave,        // control (a canvas): the mouse left it
     KeyDown,           // key, keypad, shift, ctrl
     Size,              // width, height of the client area
     Close,             // close box, Escape in a dialog, or sent by the program

@@ -420,6 +420,24 @@ TEST_F(EditorTest, PaintDrawsBoxesBlueForSelectedNodesAndTheRubberBand)
     EXPECT_NE(std::search(dc.calls.begin(), dc.calls.end(), band.begin(), band.end()), dc.calls.end());
 }
 
+// The print job's progress dialog lets the window repaint between pages.
+TEST_F(EditorTest, ARepaintWhileAPrintJobDraftsLeavesTheJobsStateAlone)
+{
+    Open(Square);
+    Draft.PrinterMode = 1;
+    Draft.UnitsPerInch = Draft.ScalePercent = 100;
+    Draft.BoundsMinX = -250;
+    Draft.ViewOffsetX = 30;
+    RecordingDC dc;
+    PaintEditor(dc);
+    EXPECT_EQ(Draft.PrinterMode, 1);
+    EXPECT_EQ(Draft.UnitsPerInch, 100);
+    EXPECT_EQ(Draft.ScalePercent, 100);
+    EXPECT_EQ(Draft.BoundsMinX, -250);
+    EXPECT_EQ(Draft.ViewOffsetX, 30);
+    EXPECT_EQ(dc.calls, (std::vector<std::string>{"fill 100 0 800 600 ffffff"}));
+}
+
 TEST_F(EditorTest, PrinterDrawingHasAThickPenAndNoBoxes)
 {
     SetPattern({{Up, Up}, {1, 1}, {2, 1}, {Up, Up}, {3, 3}});
