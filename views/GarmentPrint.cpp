@@ -72,20 +72,14 @@ bool GarmentPrintDialog::Offers(int box) const
     return b && GarmentPieceCall(request_, b->piece, 0).has_value();
 }
 
-bool GarmentPrintDialog::Enabled(int box) const
-{
-    return box == PrintAll || (Offers(box) && !PrintAllPieces());
-}
+bool GarmentPrintDialog::Enabled(int box) const { return boxes_.Enabled(box, Offers(box)); }
 
-bool GarmentPrintDialog::Checked(int box) const
-{
-    return box >= PrintAll && box <= OtherBox && checked_[box - PrintAll];
-}
+bool GarmentPrintDialog::Checked(int box) const { return boxes_.Checked(box); }
 
 void GarmentPrintDialog::Click(int box)
 {
     if (Enabled(box))
-        checked_[box - PrintAll] = !checked_[box - PrintAll];
+        boxes_.Toggle(box);
 }
 
 bool GarmentPrintDialog::ShowsSizeFrame() const
@@ -99,16 +93,6 @@ void GarmentPrintDialog::ChooseSize(int button)
     if (ShowsSizeFrame() && button >= ExtraSmall && button <= ExtraLarge)
         Style.TShirtSize = button;
 }
-
-bool GarmentPrintDialog::OkEnabled() const
-{
-    for (int box = PrintAll; box <= OtherBox; ++box)
-        if (Checked(box))
-            return true;
-    return false;
-}
-
-const char* GarmentPrintDialog::OkText() const { return OkEnabled() ? "Print" : "Select"; }
 
 std::vector<GarmentPiece> GarmentPrintDialog::ChosenPieces() const
 {

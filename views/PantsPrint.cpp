@@ -23,8 +23,6 @@ constexpr struct {
     {PocketsBox, PantsPiece::Pockets},
 };
 
-bool IsBox(int box) { return box >= PrintAll && box <= PocketsBox && box != 124; }
-
 }  // namespace
 
 float WaistbandWidth(float typed)
@@ -58,33 +56,20 @@ bool PantsPrintDialog::Offers(int box) const
     return false;
 }
 
-bool PantsPrintDialog::Enabled(int box) const
-{
-    return box == PrintAll || (Offers(box) && !PrintAllPieces());
-}
+bool PantsPrintDialog::Enabled(int box) const { return boxes_.Enabled(box, Offers(box)); }
 
-bool PantsPrintDialog::Checked(int box) const { return IsBox(box) && checked_[box - PrintAll]; }
+bool PantsPrintDialog::Checked(int box) const { return boxes_.Checked(box); }
 
 void PantsPrintDialog::Click(int box)
 {
-    if (IsBox(box) && Enabled(box))
-        checked_[box - PrintAll] = !checked_[box - PrintAll];
+    if (Enabled(box))
+        boxes_.Toggle(box);
 }
 
 const char* PantsPrintDialog::PocketsText() const
 {
     return request_.pants.pocket ? "Print P&ockets" : "Print Inside Pocket";
 }
-
-bool PantsPrintDialog::OkEnabled() const
-{
-    for (int box = PrintAll; box <= PocketsBox; ++box)
-        if (Checked(box))
-            return true;
-    return false;
-}
-
-const char* PantsPrintDialog::OkText() const { return OkEnabled() ? "Print" : "Select"; }
 
 std::vector<PantsPiece> PantsPrintDialog::ChosenPieces() const
 {

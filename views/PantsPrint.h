@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "views/PantsView.h"
+#include "views/PrintChecks.h"
 
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     bool Checked(int box) const;
     // A click on an enabled box turns it over; on any other, nothing.
     void Click(int box);
-    bool PrintAllPieces() const { return Checked(pants_print::PrintAll); }
+    bool PrintAllPieces() const { return boxes_.PrintAllPieces(); }
 
     // The waistband width field 361 goes with the waistband box.
     bool WaistbandWidthEnabled() const { return Offers(pants_print::WaistbandBox); }
@@ -47,8 +48,8 @@ public:
 
     // The OK button: "Print" and enabled while any box is checked, else
     // "Select" and disabled.
-    const char* OkText() const;
-    bool OkEnabled() const;
+    const char* OkText() const { return boxes_.OkText(); }
+    bool OkEnabled() const { return boxes_.AnyChecked(); }
 
     // The pieces OK prints, in print order: front (the hiphugger's front
     // facing after it), back (and its facing), waistband, pockets (the
@@ -65,5 +66,5 @@ public:
 
 private:
     PantsPrintRequest request_;
-    bool checked_[6] = {};  // boxes 120 ... 125
+    PrintBoxes boxes_;
 };

@@ -33,3 +33,11 @@ const DraftingRoutine* RegisteredRoutine(const PieceCall& call)
     const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
     return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
 }
+
+bool PrintBoxes::AnyChecked() const
+{
+    for (bool checked : checked_)
+        if (checked)
+            return true;
+    return false;
+}

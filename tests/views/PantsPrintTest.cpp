@@ -1,7 +1,6 @@
 // The pants print dialog: the boxes it offers, the waistband width, the
 // pieces it prints and that each printed piece is the piece the view showed.
-#include "RecordingPrinter.h"
-#include "TextMatch.h"
+#include "PrintedPages.h"
 
 #include "canvas/DraftContext.h"
 #include "draft/JeansPockets.h"
@@ -38,24 +37,6 @@ PantsPrintRequest RequestAfter(const std::vector<int>& clicks)
     for (int control : clicks)
         view.Click(control);
     return view.PrintRequest();
-}
-
-// A page without the date and time, which page 1 carries.
-Calls Dated(const Calls& page)
-{
-    Calls kept;
-    for (const std::string& call : page)
-        if (!Contains(call, R"(^text \d+ \d+ (Mon|Tue|Wed|Thu|Fri|Sat|Sun) )"))
-            kept.push_back(call);
-    return kept;
-}
-
-std::vector<Calls> Pages(const RecordedJob& job)
-{
-    std::vector<Calls> pages;
-    for (const Calls& page : job.pages)
-        pages.push_back(Dated(page));
-    return pages;
 }
 
 // The moves and lines of a drawing as "move x y" with x and y measured from
