@@ -1,6 +1,7 @@
 #include "views/PantsPrint.h"
 
 #include "canvas/DraftContext.h"
+#include "draft/Pants.h"
 #include "draft/StyleState.h"
 #include "platform/Printer.h"
 #include "views/PrintChecks.h"
@@ -11,7 +12,7 @@ using namespace pants_print;
 
 namespace {
 
-constexpr int HiphuggerStyle = 2, StretchStyle = 8, JeansStyle = 10, AllElasticBand = 3;
+constexpr int AllElasticBand = 3;
 
 constexpr struct {
     int box;
@@ -50,8 +51,8 @@ bool PantsPrintDialog::Offers(int box) const
     case BackBox: return true;
     // An all-elastic waist is a casing cut in one with the pieces, except on
     // a front with a pocket; the hiphugger has facings instead.
-    case WaistbandBox: return p.style != HiphuggerStyle && (p.waistband != AllElasticBand || p.pocket);
-    case PocketsBox: return p.style != StretchStyle;
+    case WaistbandBox: return p.style != PantsHiphugger && (p.waistband != AllElasticBand || p.pocket);
+    case PocketsBox: return p.style != PantsStretch;
     }
     return false;
 }
@@ -79,11 +80,11 @@ std::vector<PantsPiece> PantsPrintDialog::ChosenPieces() const
         if (!Offers(b.box) || !(PrintAllPieces() || Checked(b.box)))
             continue;
         pieces.push_back(b.piece);
-        if (style == HiphuggerStyle && b.piece == PantsPiece::Front)
+        if (style == PantsHiphugger && b.piece == PantsPiece::Front)
             pieces.push_back(PantsPiece::FrontFacing);
-        if (style == HiphuggerStyle && b.piece == PantsPiece::Back)
+        if (style == PantsHiphugger && b.piece == PantsPiece::Back)
             pieces.push_back(PantsPiece::BackFacing);
-        if (style == JeansStyle && b.piece == PantsPiece::Pockets)
+        if (style == PantsJeans && b.piece == PantsPiece::Pockets)
             pieces.insert(pieces.end(), {PantsPiece::JeansFrontPocket, PantsPiece::JeansBackPocket});
     }
     return pieces;

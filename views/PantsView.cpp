@@ -1,6 +1,7 @@
 #include "views/PantsView.h"
 
 #include "canvas/DraftContext.h"
+#include "draft/Pants.h"
 #include "draft/StyleState.h"
 #include "measure/MeasurementRecord.h"
 #include "views/PrintChecks.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr int Darted = 0, PleatShaping = 1, GatherShaping = 2, NoShaping = 3;
 constexpr int BasicBand = 0, BackElasticBand = 1, FrontElasticBand = 2, AllElasticBand = 3, NoBand = 4;
 constexpr int NoClosure = 3, SideZipperClosure = 1, PlacketClosure = 2;
-constexpr int HiphuggerStyle = 2, FlairStyle = 3, WovenShortsStyle = 5, GauchoStyle = 7, JeansStyle = 10;
-constexpr int FacingStyle = 11;
 constexpr double BackCode = 510;
 
 constexpr unsigned Set(std::initializer_list<int> values)
@@ -88,7 +87,7 @@ int ShapingOf(int control) { return Value(control, {Darts, Pleats, Gathers}); }
 int WaistbandOf(int control) { return Value(control, {BasicWaistband, BackElastic, FrontElastic, AllElastic}); }
 int ClosureOf(int control) { return Value(control, {BackZipper, SideZipper, Placket}); }
 
-bool Flared(int style) { return style == FlairStyle || style == GauchoStyle; }
+bool Flared(int style) { return style == PantsFlair || style == PantsGaucho; }
 
 std::vector<double> FrontArguments(const PantsChoices& p, int style, int pocketPieces)
 {
@@ -122,8 +121,8 @@ PieceCall PantsPieceCall(const PantsChoices& p, PantsPiece piece, float waistban
         return {Flared(p.style) ? "DraftFlairPantsBack" : "DraftPantsBack", BackArguments(p, p.style)};
     case PantsPiece::Waistband: return {"DraftWaistband", {static_cast<double>(waistbandWidth)}};
     case PantsPiece::Pockets: return p.pocket ? FrontCall(p, 1) : PieceCall{"DraftJeansPockets", {0}};
-    case PantsPiece::FrontFacing: return {"DraftPantsFront", FrontArguments(p, FacingStyle, 0)};
-    case PantsPiece::BackFacing: return {"DraftPantsBack", BackArguments(p, FacingStyle)};
+    case PantsPiece::FrontFacing: return {"DraftPantsFront", FrontArguments(p, PantsHiphuggerFacing, 0)};
+    case PantsPiece::BackFacing: return {"DraftPantsBack", BackArguments(p, PantsHiphuggerFacing)};
     case PantsPiece::JeansFrontPocket: return {"DraftJeansPockets", {1}};
     case PantsPiece::JeansBackPocket: return {"DraftJeansPockets", {2}};
     }
@@ -145,28 +144,28 @@ std::string BuildPantsPictureName(const PantsChoices& p)
     // The elastic waists and the knit shorts count pocket and vent alike.
     const char* const elastic = p.pocket ? (p.vent ? "12" : "2") : (p.vent ? "11" : "1");
     switch (p.style) {
-    case 0:
-    case 1:
-    case WovenShortsStyle: {
-        std::string name = p.style == 0 ? "bp" : p.style == 1 ? "sl" : "wsh";
+    case PantsBasic:
+    case PantsStraightLeg:
+    case PantsWovenShorts: {
+        std::string name = p.style == PantsBasic ? "bp" : p.style == PantsStraightLeg ? "sl" : "wsh";
         if (p.cuff)
             name += "c";
         if (p.closure == PlacketClosure)
             name += "p";
         if (ElasticWaist(p.waistband))
             return name + "e" + elastic;
-        const int pocket = p.pocket ? (p.style == WovenShortsStyle ? 4 : 3) : 0;
+        const int pocket = p.pocket ? (p.style == PantsWovenShorts ? 4 : 3) : 0;
         name += std::to_string(1 + p.waistShaping + pocket);
         return p.vent ? name + "v" : name;
     }
-    case HiphuggerStyle: return "hh1";
-    case FlairStyle: return p.pocket ? "fl2" : "fl1";
-    case 4: return p.pocket ? "flc2" : "flc1";
-    case 6: return std::string("kshort") + elastic;
-    case GauchoStyle: return p.pocket ? "gaucho2" : "gaucho1";
-    case 8: return "stretch";
-    case 9: return p.pocket ? "capri2" : "capri1";
-    case JeansStyle: return "jeans";
+    case PantsHiphugger: return "hh1";
+    case PantsFlair: return p.pocket ? "fl2" : "fl1";
+    case PantsFleece: return p.pocket ? "flc2" : "flc1";
+    case PantsKnitShorts: return std::string("kshort") + elastic;
+    case PantsGaucho: return p.pocket ? "gaucho2" : "gaucho1";
+    case PantsStretch: return "stretch";
+    case PantsCapri: return p.pocket ? "capri2" : "capri1";
+    case PantsJeans: return "jeans";
     }
     return "";
 }
@@ -244,7 +243,7 @@ bool PantsView::Enabled(int control) const
     if (const int shaping = ShapingOf(control); shaping >= 0) {
         // Woven shorts may still be gathered into an elastic waist.
         if (elasticOnly_)
-            return pants_.style == WovenShortsStyle && shaping == GatherShaping &&
+            return pants_.style == PantsWovenShorts && shaping == GatherShaping &&
                    pants_.waistband == AllElasticBand;
         return Has(row.shapings, shaping) && !ElasticWaist(pants_.waistband);
     }
@@ -316,7 +315,7 @@ void PantsView::Click(int control)
     }
     switch (control) {
     case PocketBox:
-        pants_.pocket = pants_.style == JeansStyle || !pants_.pocket;  // the jeans keep their pocket
+        pants_.pocket = pants_.style == PantsJeans || !pants_.pocket;  // the jeans keep their pocket
         return;
     case CuffBox: pants_.cuff = !pants_.cuff; return;
     case VentBox: pants_.vent = !pants_.vent; return;
