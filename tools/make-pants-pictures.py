@@ -12,9 +12,10 @@ import math
 import pathlib
 
 TOP = pathlib.Path(__file__).resolve().parent.parent
-_spec = importlib.util.spec_from_file_location("style_pictures", TOP / "tools" / "make-style-pictures.py")
-style_pictures = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(style_pictures)
+# The slopers' picture maker, for its SVG writer.
+_found = importlib.util.spec_from_file_location("style_pictures", TOP / "tools" / "make-style-pictures.py")
+style_pictures = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(style_pictures)
 
 # The sketch's proportions in inches, y upward, center front at x = 0.
 WAIST = 7.0      # half the waist
