@@ -100,6 +100,11 @@ def draw(name, f):
     s = Sketch()
     hem, outer, inner = f["hem"], f["outer"], f["inner"]
     waist_y = -1.5 if f.get("hiphugger") else 0.0
+    dip = 0.75 if f.get("hiphugger") else 0.0  # the hiphugger's waist sinks toward the centre
+
+    def waist_at(x):  # a quadratic curve from the centre to the side
+        t = abs(x) / WAIST
+        return waist_y - dip * ((1 - t) ** 2 + 1.6 * t * (1 - t))
     side = side_seam(f, waist_y)
     # The outline: right side down, hem, inseam up to the crotch, and the
     # same for the left leg.
@@ -107,7 +112,7 @@ def draw(name, f):
     if f.get("hiphugger"):
         # No waistband: a curved waist dipping at the centre, the facing's
         # stitching below it.
-        s.both(s.line, bezier([(0, waist_y - 0.75), (WAIST / 2, waist_y - 0.6), (WAIST, waist_y)]))
+        s.both(s.line, [(x, waist_at(x)) for x in (WAIST * i / 24 for i in range(25))])
         s.both(s.dashed, bezier([(0, waist_y - 2.75), (WAIST / 2, waist_y - 2.6), (WAIST - 0.1, waist_y - 2)]))
     else:
         band_top = waist_y + BAND
@@ -125,13 +130,13 @@ def draw(name, f):
         else:
             s.line([(0.6, band_top), (0.6, waist_y)])  # the band's overlap at the centre
     # The center front seam below the waist, with the fly front's stitching.
-    s.line([(0, waist_y), (0, CROTCH)])
+    s.line([(0, waist_at(0)), (0, CROTCH)])
     if f.get("placket"):
         s.dashed([(1.6, waist_y - 0.2), (1.6, -6.2)] + bezier([(1.6, -6.2), (1.6, -7.6), (0, -8.0)])[1:])
     shaping = f.get("shaping")
-    if shaping == "darts":
-        for x in (3.4, 5.4):
-            s.both(s.line, [(x - 0.35, waist_y), (x, waist_y - 3.5), (x + 0.35, waist_y)])
+    if shaping in ("darts", "dart"):
+        for x in (3.4, 5.4) if shaping == "darts" else (4.4,):
+            s.both(s.line, [(x - 0.35, waist_at(x - 0.35)), (x, waist_y - 3.5), (x + 0.35, waist_at(x + 0.35))])
     elif shaping == "pleats":
         for x in (2.75, 4.75):
             s.both(s.line, [(x, waist_y), (x - 0.3, waist_y - 3.5)])
@@ -201,10 +206,10 @@ def every_picture():
                     suffix = ("12" if vent else "2") if pocket else ("11" if vent else "1")
                     name = stem + ("c" if cuff else "") + "e" + suffix
                     pictures[name] = features(stem, cuff, False, "all", None, pocket, vent)
-    pictures["hh1"] = features("hh", shaping="darts")
+    pictures["hh1"] = features("hh", shaping="dart")  # the hiphugger and capri have one dart
     for stem in ("fl", "flc", "gaucho", "capri"):
         for pocket in (False, True):
-            shaping = "darts" if stem == "capri" else None
+            shaping = "dart" if stem == "capri" else None
             pictures[stem + ("2" if pocket else "1")] = features(stem, shaping=shaping, pocket=pocket)
     for pocket in (False, True):
         for vent in (False, True):
