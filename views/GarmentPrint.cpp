@@ -5,9 +5,8 @@
 #include "draft/Routines.h"
 #include "draft/StyleState.h"
 #include "platform/Printer.h"
+#include "views/PrintChecks.h"
 #include "views/PrintTiled.h"
-
-#include <cstdio>
 
 using namespace garment_print;
 
@@ -45,24 +44,12 @@ std::optional<PieceCall> PrintedCall(const GarmentPrintRequest& request, Garment
     return GarmentPieceCall(request, piece, Style.TShirtSize - ExtraSmall);
 }
 
-// The registry's routine for the call, when it takes the call's arguments.
-const DraftingRoutine* RoutineFor(const PieceCall& call)
-{
-    const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
-    return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
-}
-
-void Tell(const std::string& text)
-{
-    MessageBox(Platform.MainWindow, text, "Quillmark", MsgButtons::Ok, MsgIcon::Exclamation);
-}
-
 }  // namespace
 
 int PrintGarmentPiece(const GarmentPrintRequest& request, GarmentPiece piece)
 {
     const std::optional<PieceCall> call = PrintedCall(request, piece);
-    const DraftingRoutine* routine = call ? RoutineFor(*call) : nullptr;
+    const DraftingRoutine* routine = call ? RegisteredRoutine(*call) : nullptr;
     if (!routine)
         return 0;
     // Every pass drafts the style the dialog was opened for, whatever a
@@ -85,20 +72,14 @@ bool GarmentPrintDialog::Offers(int box) const
     return b && GarmentPieceCall(request_, b->piece, 0).has_value();
 }
 
-bool GarmentPrintDialog::Enabled(int box) const
-{
-    return box == PrintAll || (Offers(box) && !PrintAllPieces());
-}
+bool GarmentPrintDialog::Enabled(int box) const { return boxes_.Enabled(box, Offers(box)); }
 
-bool GarmentPrintDialog::Checked(int box) const
-{
-    return box >= PrintAll && box <= OtherBox && checked_[box - PrintAll];
-}
+bool GarmentPrintDialog::Checked(int box) const { return boxes_.Checked(box); }
 
 void GarmentPrintDialog::Click(int box)
 {
     if (Enabled(box))
-        checked_[box - PrintAll] = !checked_[box - PrintAll];
+        boxes_.Toggle(box);
 }
 
 bool GarmentPrintDialog::ShowsSizeFrame() const
@@ -112,16 +93,6 @@ void GarmentPrintDialog::ChooseSize(int button)
     if (ShowsSizeFrame() && button >= ExtraSmall && button <= ExtraLarge)
         Style.TShirtSize = button;
 }
-
-bool GarmentPrintDialog::OkEnabled() const
-{
-    for (int box = PrintAll; box <= OtherBox; ++box)
-        if (Checked(box))
-            return true;
-    return false;
-}
-
-const char* GarmentPrintDialog::OkText() const { return OkEnabled() ? "Print" : "Select"; }
 
 std::vector<GarmentPiece> GarmentPrintDialog::ChosenPieces() const
 {
@@ -138,27 +109,18 @@ bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowan
 {
     const std::vector<GarmentPiece> pieces = ChosenPieces();
     if (pieces.empty()) {
-        Tell("You have not selected pattern pieces to print.");
+        TellNothingChosen();
         return false;
     }
-    if (scale < MinUnitsPerInch || scale > MaxUnitsPerInch) {
-        char text[96];
-        std::snprintf(text, sizeof text, "The scale to print must be from %d%% to %d%%.  100%% is full size.",
-                      MinUnitsPerInch, MaxUnitsPerInch);
-        Tell(text);
+    if (!PrintValuesAccepted(scale, seamAllowance))
         return false;
-    }
-    if (!(seamAllowance == 0 || (seamAllowance >= 0.001f && seamAllowance <= 10))) {
-        Tell("The seam allowance must be 0 or from 0.001 to 10 inches.");
-        return false;
-    }
     Draft.UnitsPerInch = scale;
     Draft.SeamAllowance = seamAllowance;
     Printing.UserAbort = 0;
     for (GarmentPiece piece : pieces) {
         const std::optional<PieceCall> call = PrintedCall(request_, piece);
-        if (!RoutineFor(*call)) {
-            Tell(std::string("The pattern piece \"") + GarmentPieceName(piece) +
+        if (!RegisteredRoutine(*call)) {
+            TellPrintProblem(std::string("The pattern piece \"") + GarmentPieceName(piece) +
                  "\" cannot be printed: this program has no drafting routine " + call->routine + ".");
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "views/GarmentPieces.h"
+#include "views/PrintChecks.h"
 
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     bool Checked(int box) const;
     // A click on an enabled box turns it over; on any other, nothing.
     void Click(int box);
-    bool PrintAllPieces() const { return Checked(garment_print::PrintAll); }
+    bool PrintAllPieces() const { return boxes_.PrintAllPieces(); }
 
     // The size frame is there for the knit tops only.
     bool ShowsSizeFrame() const;
@@ -52,8 +53,8 @@ public:
 
     // The OK button: "Print" and enabled while any box is checked, else
     // "Select" and disabled.
-    const char* OkText() const;
-    bool OkEnabled() const;
+    const char* OkText() const { return boxes_.OkText(); }
+    bool OkEnabled() const { return boxes_.AnyChecked(); }
 
     // The pieces OK prints, in print order.
     std::vector<GarmentPiece> ChosenPieces() const;
@@ -69,5 +70,5 @@ public:
 
 private:
     GarmentPrintRequest request_;
-    bool checked_[7] = {};  // boxes 120 ... 126
+    PrintBoxes boxes_;
 };

@@ -21,6 +21,13 @@ struct ViewState {
     // The program sets it at start; the views' Draw buttons call it, and the
     // editor lives in a layer the views cannot link.
     void (*OpenPatternEditor)(ViewTag* owner, int frontFlag) = nullptr;
+    // The pants view's information window about the styles the measurements
+    // cannot carry shows while this is 1; its check box switches it off for
+    // the rest of the run.
+    int ShowInfoAgain = 1;
+    // The pants waistband's finished width in inches, 1 to 5, kept from one
+    // pants print dialog to the next.
+    float WaistbandWidth = 1.0f;
 
     void Reset() { *this = ViewState{}; }
 };

@@ -6,6 +6,8 @@
 #include "draft/StyleState.h"
 #include "draft/KnitTops.h"
 #include "views/ShirtView.h"
+#include "support/PantsCombinations.h"
+#include "views/PantsPrint.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,89 +44,30 @@ Cases operator+(Cases a, const Cases& b)
 
 std::string Item(const char* name, int value) { return std::string(name) + "=" + std::to_string(value); }
 
-// The pants styles with the choices the pants view offers for each: waist
-// shaping 0 darts, 1 pleats, 2 gathers or 3 none, waistbands, closures for a
-// plain or no waistband (elastic ones take 3), pocket, cuff and vent flags.
-struct PantsChoices {
-    int style;
-    std::vector<int> shaping, waistband, closure, pocket, cuff, vent;
-};
-
-const PantsChoices PantsStyles[] = {
-    {0, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0}},     // basic
-    {1, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0}, {0}},        // straight leg
-    {2, {0}, {4}, {0, 1}, {0}, {0}, {0}},                                // hiphugger
-    {3, {3}, {3}, {3}, {0, 1}, {0}, {0}},                                // flair
-    {4, {3}, {3}, {3}, {0, 1}, {0}, {0}},                                // fleece
-    {5, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2}, {0, 1}, {0, 1}, {0, 1}},  // woven shorts
-    {6, {3}, {3}, {3}, {0, 1}, {0}, {0, 1}},                             // knit shorts
-    {7, {3}, {3}, {3}, {0, 1}, {0}, {0}},                                // gaucho
-    {8, {3}, {1, 2, 3}, {3}, {0}, {0}, {0}},                             // stretch
-    {9, {0}, {0}, {0, 1}, {0, 1}, {0}, {0}},                             // capri
-    {10, {3}, {0}, {2}, {1}, {0}, {0}},                                  // jeans
-};
-
-// Which routine the view sends a piece to: flair and gaucho have their own
-// front and back, pleats and gathers their own front.
-enum class PantsPiece { Front, PleatedFront, FlairFront, Back, FlairBack };
-
-bool ForPiece(PantsPiece piece, int style, int shaping)
+// The pants pieces the pants view and its print dialog draft, with the
+// arguments they pass `routine`: every piece of every combination the view
+// can send, as the print dialog prints them all (the preview's front and
+// back among them).
+Cases PantsCases(const char* routine)
 {
-    const bool flair = style == 3 || style == 7;
-    const bool spread = shaping == 1 || shaping == 2;
-    switch (piece) {
-    case PantsPiece::Front: return !flair && !spread;
-    case PantsPiece::PleatedFront: return !flair && spread;
-    case PantsPiece::FlairFront:
-    case PantsPiece::FlairBack: return flair;
-    case PantsPiece::Back: return !flair;
-    }
-    return false;
-}
-
-// The combinations the view can send: an elastic waistband has no closure;
-// no shaping comes only with the all-elastic waistband (or a style that has
-// none); the front and all-elastic waistbands take the shaping buttons away
-// (but woven shorts keep Gathers when the measurements allow elastic only);
-// cuff and vent exclude each other; pocket pieces need a pocket.
-Cases PantsCases(PantsPiece piece)
-{
-    const bool front = piece != PantsPiece::Back && piece != PantsPiece::FlairBack;
-    Cases cases;
-    for (const PantsChoices& p : PantsStyles)
-        for (int waistband : p.waistband) {
-            const bool elastic = waistband >= 1 && waistband <= 3;
-            for (int closure : elastic ? std::vector<int>{3} : p.closure)
-                // The back takes no waist shaping.
-                for (int shaping : front ? p.shaping : std::vector<int>{p.shaping[0]}) {
-                    if (!ForPiece(piece, p.style, shaping))
-                        continue;
-                    if (shaping == 3 && p.shaping.size() > 1 && waistband != 3)
-                        continue;
-                    if ((shaping == 1 || shaping == 2) && waistband >= 2 &&
-                        !(p.style == 5 && shaping == 2 && waistband == 3))
-                        continue;
-                    for (int pocket : p.pocket)
-                        for (int cuff : p.cuff)
-                            for (int vent : p.vent) {
-                                if (cuff && vent)
-                                    continue;
-                                Case c = {Item("style", p.style), Item("waistband", waistband),
-                                          Item("closure", closure), Item("pocket", pocket),
-                                          Item("cuff", cuff), Item("PantsVent", vent)};
-                                if (!front) {
-                                    cases.push_back(c);
-                                    continue;
-                                }
-                                c.push_back(Item("waistShaping", shaping));
-                                for (int pieces = 0; pieces <= pocket; ++pieces) {
-                                    cases.push_back(c);
-                                    cases.back().push_back(Item("pocketPieces", pieces));
-                                }
-                            }
-                }
+    std::set<Case> cases;
+    for (const PantsChoices& pants : EveryPantsChoice()) {
+        PantsPrintDialog dialog({"", "", pants, ""});
+        dialog.Click(pants_print::PrintAll);
+        for (PantsPiece piece : dialog.ChosenPieces()) {
+            const PieceCall call = PantsPieceCall(pants, piece, 1.0f);
+            if (call.routine != routine)
+                continue;
+            const DraftingRoutine* drafting = FindDraftingRoutine(routine);
+            Case c;
+            for (std::size_t i = 0; i < call.arguments.size(); ++i)
+                c.push_back(Item(drafting->arguments[i], static_cast<int>(call.arguments[i])));
+            if (call.routine != "DraftJeansPockets")
+                c.push_back(Item("PantsVent", pants.vent));
+            cases.insert(c);
         }
-    return cases;
+    }
+    return {cases.begin(), cases.end()};
 }
 
 // The blouse view's fronts with every neckline, styling, closure, pocket and
@@ -221,49 +164,50 @@ Cases ShirtViewCases(const char* name)
     return cases;
 }
 
+// Built on first use: the pants and shirt cases ask their views, whose rules
+// live in other translation units.
 const std::vector<RoutineCases>& StyleCodes()
 {
-    // Built on first use: the shirt view's cases come from the view's rules.
     static const std::vector<RoutineCases> codes = {
-    {"DraftGarmentSleeve",
-     Codes({602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618,
-            619, 623, 624, 625, 626, 630, 34}) +
-         Cases{
-             {"code=608", "CurrentStyleIndex=10"},  // the second tunic group
-             {"code=609", "CurrentStyleIndex=10"},
-             {"code=25", "StyleOptionIndex=6"},
-             {"code=25", "StyleOptionIndex=7"},
-             {"code=36", "StyleOptionIndex=4"},
-             {"code=36", "StyleOptionIndex=5"},
-             {"code=630", "StyleOptionIndex=7", "CurrentStyleIndex=1"},  // banded hem
-             {"code=630", "TShirtSize=600"},
-             {"code=630", "TShirtSize=604"},
-         } +
-         ShirtViewCases("DraftGarmentSleeve")},
-    {"DraftFrontBodice", Codes({1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
-    {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110})},
-    {"DraftFrontNecklineVariant", Codes({3, 4, 5})},
-    {"DraftBackNecklineVariant", Codes({103, 104, 105})},
-    {"DraftSemiFittedFront", SemiFittedCases({{1, 650}, {4, 653}, {5, 654}})},
-    {"DraftSemiFittedUnderarmDartFront", SemiFittedCases({{2, 651}})},
-    {"DraftSemiFittedShoulderDartFront", SemiFittedCases({{3, 652}})},
-    {"DraftLooseBlouseFront", LooseBlouseCases()},
-    {"DraftTunicFront", TunicCases(720, 7) + TunicCases(721, 10)},
-    {"DraftPrincessShirtFront", ShirtCases(13, 17, 12)},
-    {"DraftLooseShirtFront", ShirtCases(17, 716, 717)},
-    {"DraftFittedPulloverFront", PulloverCases()},
-    {"DraftSkirtFront", Codes({401, 402, 403})},
-    {"DraftSkirtBack", Codes({411, 412, 413})},
-    {"DraftPantsFront", PantsCases(PantsPiece::Front)},
-    {"DraftPantsBack", PantsCases(PantsPiece::Back)},
-    {"DraftPleatedPantsFront", PantsCases(PantsPiece::PleatedFront)},
-    {"DraftFlairPantsFront", PantsCases(PantsPiece::FlairFront)},
-    {"DraftFlairPantsBack", PantsCases(PantsPiece::FlairBack)},
-    {"DraftJeansPockets", {{"kind=0"}, {"kind=1"}, {"kind=2"}}},
-    {"DraftPocketPiece", Codes({505, 506, 507, 510})},
-    {"DraftKnitTop", ShirtViewCases("DraftKnitTop")},
-    {"DraftMensShirtFront", ShirtViewCases("DraftMensShirtFront")},
-    {"DraftMensShirtBack", ShirtViewCases("DraftMensShirtBack")},
+        {"DraftGarmentSleeve",
+         Codes({602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617, 618,
+                619, 623, 624, 625, 626, 630, 34}) +
+             Cases{
+                 {"code=608", "CurrentStyleIndex=10"},  // the second tunic group
+                 {"code=609", "CurrentStyleIndex=10"},
+                 {"code=25", "StyleOptionIndex=6"},
+                 {"code=25", "StyleOptionIndex=7"},
+                 {"code=36", "StyleOptionIndex=4"},
+                 {"code=36", "StyleOptionIndex=5"},
+                 {"code=630", "StyleOptionIndex=7", "CurrentStyleIndex=1"},  // banded hem
+                 {"code=630", "TShirtSize=600"},
+                 {"code=630", "TShirtSize=604"},
+             } +
+             ShirtViewCases("DraftGarmentSleeve")},
+        {"DraftFrontBodice", Codes({1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
+        {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110})},
+        {"DraftFrontNecklineVariant", Codes({3, 4, 5})},
+        {"DraftBackNecklineVariant", Codes({103, 104, 105})},
+        {"DraftSemiFittedFront", SemiFittedCases({{1, 650}, {4, 653}, {5, 654}})},
+        {"DraftSemiFittedUnderarmDartFront", SemiFittedCases({{2, 651}})},
+        {"DraftSemiFittedShoulderDartFront", SemiFittedCases({{3, 652}})},
+        {"DraftLooseBlouseFront", LooseBlouseCases()},
+        {"DraftTunicFront", TunicCases(720, 7) + TunicCases(721, 10)},
+        {"DraftPrincessShirtFront", ShirtCases(13, 17, 12)},
+        {"DraftLooseShirtFront", ShirtCases(17, 716, 717)},
+        {"DraftFittedPulloverFront", PulloverCases()},
+        {"DraftSkirtFront", Codes({401, 402, 403})},
+        {"DraftSkirtBack", Codes({411, 412, 413})},
+        {"DraftPantsFront", PantsCases("DraftPantsFront")},
+        {"DraftPantsBack", PantsCases("DraftPantsBack")},
+        {"DraftPleatedPantsFront", PantsCases("DraftPleatedPantsFront")},
+        {"DraftFlairPantsFront", PantsCases("DraftFlairPantsFront")},
+        {"DraftFlairPantsBack", PantsCases("DraftFlairPantsBack")},
+        {"DraftJeansPockets", PantsCases("DraftJeansPockets")},
+        {"DraftPocketPiece", Codes({505, 506, 507, 510})},
+        {"DraftKnitTop", ShirtViewCases("DraftKnitTop")},
+        {"DraftMensShirtFront", ShirtViewCases("DraftMensShirtFront")},
+        {"DraftMensShirtBack", ShirtViewCases("DraftMensShirtBack")},
     };
     return codes;
 }

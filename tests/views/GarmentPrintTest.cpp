@@ -1,5 +1,4 @@
-#include "RecordingPrinter.h"
-#include "TextMatch.h"
+#include "PrintedPages.h"
 
 #include "canvas/DraftContext.h"
 #include "draft/Routines.h"
@@ -78,16 +77,6 @@ const DraftingRoutine* Registered(const PieceCall& call)
     return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
 }
 
-// A page without the date and time, which page 1 carries.
-Calls Dated(const Calls& page)
-{
-    Calls kept;
-    for (const std::string& call : page)
-        if (!Contains(call, R"(^text \d+ \d+ (Mon|Tue|Wed|Thu|Fri|Sat|Sun) )"))
-            kept.push_back(call);
-    return kept;
-}
-
 std::string Texts(const Calls& page)
 {
     std::string texts;
@@ -95,14 +84,6 @@ std::string Texts(const Calls& page)
         if (call.rfind("text ", 0) == 0)
             texts += call + "\n";
     return texts;
-}
-
-std::vector<Calls> Pages(const RecordedJob& job)
-{
-    std::vector<Calls> pages;
-    for (const Calls& page : job.pages)
-        pages.push_back(Dated(page));
-    return pages;
 }
 
 class GarmentPrint : public testing::Test {
