@@ -16,6 +16,13 @@ struct BodiceState {
     // Waist side to hip side of the hip-length front, inches; the hip-length
     // back makes its side seam as long.
     float FrontHipSideLength = 0;
+    // The necklines the last collar was fitted to, inches: the whole back
+    // (center back to center back), the whole front, and their sum. They
+    // persist between calls; a collar that does not need the front keeps
+    // the last one computed.
+    double BackNeckline = 0;
+    double FrontNeckline = 0;
+    float Neckline = 0;
 
     void Reset() { *this = BodiceState{}; }
 };

@@ -2,6 +2,7 @@
 
 #include "draft/BlouseFronts.h"
 #include "draft/Bodices.h"
+#include "draft/Collars.h"
 #include "draft/JeansPockets.h"
 #include "draft/Necklines.h"
 #include "draft/Pants.h"
@@ -111,6 +112,11 @@ int RunPrincessShirtFront(const std::vector<double>& a, int scale)
     return DraftPrincessShirtFront(Whole(a[0]), scale);
 }
 
+int RunCollar(const std::vector<double>& a, int scale)
+{
+    return DraftCollar(Whole(a[0]), Whole(a[1]), scale);
+}
+
 struct IntVariable {
     const char* name;
     int* variable;
@@ -154,6 +160,7 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
         {"DraftFittedPulloverFront", {"code"}, {713}, RunFittedPulloverFront},
         {"DraftTunicFront", {"code", "option"}, {720, 1}, RunTunicFront},
         {"DraftPrincessShirtFront", {"code"}, {17}, RunPrincessShirtFront},
+        {"DraftCollar", {"bodiceCode", "collarCode"}, {931, 950}, RunCollar},
         {"DraftSkirtFront", {"code"}, {401}, RunSkirtFront},
         {"DraftSkirtBack", {"code"}, {411}, RunSkirtBack},
         {"DraftPantsFront",
