@@ -17,6 +17,9 @@ namespace {
 constexpr YSense Down = YSense::Down;
 const char* const CollarBezierMessage = " Bezier error in Collar.";
 const char* const UnknownCollarMessage = "There is no collar of this style.";
+const char* const MeasurementErrorMessage = "Measurement Error.";
+const char* const ShoulderSlopeMessage = "The shoulder slope must be more than 1/2 the width across shoulders.";
+const char* const ShoulderLengthMessage = "Measurement Error. Check shoulder length.";
 
 bool IsMensShirt(int bodice) { return bodice == 25 || bodice == 36; }
 bool IsKnitTop(int bodice) { return bodice >= 26 && bodice <= 33; }
@@ -291,8 +294,10 @@ int BackNecklineLength(int bodice, double& B)
     const double depth = CBN.y - N.y;
     // Half the perimeter of the ellipse of the neck's depth and width.
     const double length = 0.5 * 6.28 * std::sqrt((depth * depth + N.x * N.x) / 2);
-    if (!std::isfinite(length) || length <= 0)
+    if (!std::isfinite(length) || length <= 0) {
+        SetStatusText(MeasurementErrorMessage);
         return 0;
+    }
     B = length;
     return 1;
 }
@@ -310,13 +315,17 @@ int FrontNecklineLength(int bodice, double& F)
     case 905: S.x = -(SW / 2 + 0.5); break;
     default: S.x = -static_cast<double>(r.FrontWidthAcrossShoulders) / 2; break;
     }
-    if (std::fabs(S.x) > slope)
+    if (std::fabs(S.x) > slope) {
+        SetStatusText(ShoulderSlopeMessage);
         return 0;
+    }
     double h = 0;
     RightTriangleLeg(S.x, slope, h);
     S.y = -static_cast<double>(r.FrontFullLength) + h;
-    if (-S.y > r.ShoulderLength)
+    if (-S.y > r.ShoulderLength) {
+        SetStatusText(ShoulderLengthMessage);
         return 0;
+    }
     const double j = bodice == 902 ? 1.25 : bodice == 905 ? 0.5 : 0;
     double k = 0;
     RightTriangleLeg(-S.y, r.ShoulderLength + j, k);
@@ -341,6 +350,10 @@ int FrontNecklineLength(int bodice, double& F)
         at = p;
     }
     length += Distance(at, CN);
+    if (!std::isfinite(length)) {
+        SetStatusText(MeasurementErrorMessage);
+        return 0;
+    }
     F = 2 * length;
     return 1;
 }

@@ -18,8 +18,9 @@
 int DraftCollar(int bodice, int collar, int scale);
 
 // The whole back neckline of a bodice, center back to center back; 0 when
-// its construction degenerates (B unchanged).
+// its construction degenerates (B unchanged, the message in the status line).
 int BackNecklineLength(int bodice, double& B);
 // The whole front neckline of a bodice; 0 when its shoulder does not fit
-// its slope or length (F unchanged).
+// its slope or length or the curve has no length (F unchanged, the message in
+// the status line).
 int FrontNecklineLength(int bodice, double& F);
