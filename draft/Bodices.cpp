@@ -1138,6 +1138,7 @@ std::optional<Point2D> BackDraft::DrawNeckline(const DraftingPens& pens) const
         const PointSeq points = PolygonPoints(polygon);
         for (std::size_t i = q + 1; i <= 2 * q && i < points.size(); ++i)
             LineTo(Down, Mirror({-points[i].x, points[i].y}));
+        LineTo(Down, Mirror(b_.N));  // below the neck level when N moved along the shoulder
     }
     // The segments from N to CBN; the next one runs past center back, where
     // the side rule would put its allowance into the piece.
