@@ -698,4 +698,128 @@ TEST_F(BlouseFronts, SideSeamsAreAsLongAsTheBacks)
     }
 }
 
+// The stroke that starts at p and has n points.
+const Stroke* StrokeOf(const std::vector<Stroke>& strokes, const Point2D& p, std::size_t n)
+{
+    for (const Stroke& s : strokes)
+        if (s.size() == n && Dist(s.front(), p) < 1e-7)
+            return &s;
+    return nullptr;
+}
+
+// The part of segment a-b above the waist line y = waist (backs, y downward).
+double AboveWaist(const Point2D& a, const Point2D& b, double waist)
+{
+    if (b.y <= waist)
+        return Dist(a, b);
+    return Dist(a, b) * (waist - a.y) / (b.y - a.y);
+}
+
+TEST_F(BlouseFronts, SideSeamsAreAsLongAsTheDrawnBacks)
+{
+    for (const char* size : {"woman6", "woman12", "woman20", "man40"}) {
+        ASSERT_TRUE(LoadSize(size)) << size;
+        const MeasurementRecord& r = Record();
+        const double bfl = r.BackFullLength, fw = r.FrontWaist, hip = r.HipCircumference;
+        const std::string at = std::string(" for ") + size;
+        // The back's side seam: the stroke of n points from its underarm U.
+        auto back = [&](int code) { return Capture([code] { return DraftBackBodice(code, 100); }); };
+        const double fbw = r.FrontBodyWidth, bfbw = r.BackFullBodyWidth;
+        const double backUnderarm = (2 * bfl - r.CenterBackWaistLength) / 2;  // the block's mid level
+        auto side = [](const std::vector<Stroke>& s, const Point2D& U, std::size_t n) { return StrokeOf(s, U, n); };
+
+        // Semi-fitted: the front is as long as the back's side to the waist
+        // line; the back's side runs on 1/4 below it to its waist point.
+        const std::vector<Stroke> semiBack = back(901);
+        const Stroke* semiSide = side(semiBack, {bfbw / 2 + 0.875, backUnderarm + 1.25}, 2);
+        ASSERT_NE(semiSide, nullptr) << at;
+        const double semi = AboveWaist((*semiSide)[0], (*semiSide)[1], bfl);
+        const std::vector<Stroke> semiFront = Capture([] { return DraftSemiFittedFront(650, 100); });
+        const Stroke* front = nullptr;
+        for (const Stroke& st : semiFront)
+            if (st.size() >= 2 && std::fabs(st[0].x - (-fw / 2 - 2.875)) < 1e-9 && st[1].y > st[0].y)
+                front = &st;
+        ASSERT_NE(front, nullptr) << at;
+        EXPECT_NEAR(Dist((*front)[0], (*front)[1]), semi, 0.125) << at;
+
+        // Loose blouse (931) and loose tunic (930, sleeved and sleeveless).
+        const std::vector<Stroke> blouseBack = back(931);
+        const Stroke* blouseSide = side(blouseBack, {(fbw + bfbw) / 4 + 1.125, backUnderarm + 1}, 3);
+        ASSERT_NE(blouseSide, nullptr) << at;
+        const std::vector<Stroke> blouse = Capture([] { return DraftLooseBlouseFront(723, 100); });
+        const Stroke* cf = StrokeFrom(blouse, {0, -static_cast<double>(r.FrontFullLength) + r.CenterFrontWaistLength});
+        ASSERT_NE(cf, nullptr) << at;
+        EXPECT_NEAR(Dist((*cf)[2], (*cf)[3]), Dist((*blouseSide)[0], (*blouseSide)[1]), 0.125) << at;
+        for (const int style : {7, 9}) {
+            Style.CurrentStyleIndex = style;
+            const std::vector<Stroke> tunicBack = back(930);
+            const bool sleeveless = style == 9;
+            const Point2D U{(fbw + bfbw) / 4 + 1 - (sleeveless ? 0.375 : 0), backUnderarm + 2 - (sleeveless ? 2.625 : 0)};
+            const Stroke* tunicSide = side(tunicBack, U, 3);
+            ASSERT_NE(tunicSide, nullptr) << style << at;
+            const std::vector<Stroke> tunic = Capture([] { return DraftTunicFront(720, 1, 100); });
+            const Stroke* t = nullptr;
+            for (const Stroke& st : tunic)
+                if (st.size() == 4 && Near(st[1], {0, -(bfl + 12)}))
+                    t = &st;
+            ASSERT_NE(t, nullptr) << at;
+            EXPECT_NEAR(Dist((*t)[2], (*t)[3]), Dist((*tunicSide)[0], (*tunicSide)[1]), 0.125) << style << at;
+        }
+        Style.CurrentStyleIndex = 0;
+
+        // Loose shirt (905): underarm to the waist line, as the semi-fitted.
+        const std::vector<Stroke> shirtBackStrokes = back(905);
+        const Stroke* shirtSide = side(shirtBackStrokes, {bfbw / 2 + 1.75, backUnderarm + 1}, 6);
+        ASSERT_NE(shirtSide, nullptr) << at;
+        const double shirtBack = AboveWaist((*shirtSide)[0], (*shirtSide)[1], bfl);
+        const double waist = (static_cast<double>(r.BackWaist) + fw) / 4 + 2;
+        const std::vector<Stroke> shirt = Capture([] { return DraftLooseShirtFront(716, 100); });
+        bool shirtFront = false;
+        for (const Stroke& st : shirt)
+            for (std::size_t i = 0; i + 1 < st.size(); ++i)
+                if (Near(st[i], {-waist - waist / 4, -static_cast<double>(r.FrontFullLength)})) {
+                    EXPECT_NEAR(Dist(st[i], st[i + 1]), shirtBack, 0.125) << at;
+                    shirtFront = true;
+                }
+        EXPECT_TRUE(shirtFront) << at;
+
+        // Fitted pullover (902): the side curves.
+        const std::vector<Stroke> pulloverBack = back(902);
+        const Stroke* pulloverSide = nullptr;
+        for (const Stroke& st : pulloverBack)
+            if (st.size() >= 10 && std::fabs(st.back().x - (hip / 4 + 0.2)) < 1e-9)
+                pulloverSide = &st;
+        ASSERT_NE(pulloverSide, nullptr) << at;
+        const std::vector<Stroke> pullover = Capture([] { return DraftFittedPulloverFront(713, 100); });
+        const Stroke* curve = StrokeFrom(pullover, {-(fbw + bfbw) / 4 - 0.875, -(backUnderarm + 1)}, 1);
+        ASSERT_NE(curve, nullptr) << at;
+        EXPECT_NEAR(PolylineLength(*curve, 0, curve->size() - 2),
+                    PolylineLength(*pulloverSide, 0, pulloverSide->size() - 1), 0.125)
+            << at;
+
+        // Princess shirt (903): the straight pieces of the side beside the
+        // waist curve, which both round 1 from the corner.
+        const std::vector<Stroke> princessBack = back(903);
+        const Point2D Hc{hip / 4 + 0.375, bfl + 5.75};
+        const Stroke* hem = nullptr;
+        for (const Stroke& st : princessBack)
+            if (st.size() > 5 && Near(st.front(), {0, bfl}))
+                hem = &st;
+        ASSERT_NE(hem, nullptr) << at;
+        ASSERT_TRUE(Near((*hem)[3], Hc)) << at;
+        const double backLower = Dist((*hem)[3], (*hem)[4]);
+        const double backUpper = Dist((*hem)[hem->size() - 2], hem->back());
+        const std::vector<Stroke> princess = Capture([] { return DraftPrincessShirtFront(17, 100); });
+        const Stroke* top = nullptr;
+        for (const Stroke& st : princess)
+            if (st.size() == 2 && std::fabs(st[0].x - (-fbw / 2 - 1 - 2)) < 1e-9)
+                top = &st;
+        const Stroke* hipSide = StrokeFrom(princess, {-hip / 4 - 1 - 2, -static_cast<double>(r.FrontFullLength) - 5.75});
+        ASSERT_NE(top, nullptr) << at;
+        ASSERT_NE(hipSide, nullptr) << at;
+        EXPECT_NEAR(Dist((*top)[0], (*top)[1]), backUpper, 0.125) << at;
+        EXPECT_NEAR(Dist((*hipSide)[0], (*hipSide)[1]), backLower, 0.125) << at;
+    }
+}
+
 }  // namespace
