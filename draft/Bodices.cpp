@@ -952,7 +952,7 @@ private:
     // The garment backs' side seams and hems; the side curve's points when
     // the side is a curve.
     PointSeq DrawGarmentSide() const;
-    void DrawGarmentMarks() const;
+    void DrawGarmentMarks(const DraftingPens& pens) const;
     void DrawFacing(const DraftingPens& pens) const;
     void DrawGarmentAllowances(const DraftingPens& pens, const std::optional<Point2D>& neck,
                                PointSeq upper, PointSeq lower, PointSeq side) const;
@@ -1332,7 +1332,7 @@ PointSeq BackDraft::DrawGarmentSide() const
     return side;
 }
 
-void BackDraft::DrawGarmentMarks() const
+void BackDraft::DrawGarmentMarks(const DraftingPens& pens) const
 {
     const Point2D& U = b_.U;
     switch (code_) {
@@ -1350,9 +1350,13 @@ void BackDraft::DrawGarmentMarks() const
     case 905: {
         const double waist = (static_cast<double>(Record().BackWaist) + Record().FrontWaist) / 4;
         const double rr = (waist + 1) / 4;
+        // The pleat's fold lines, from the waist to the hem.
         const Point2D pleat{L1_.x + 1 + rr, WS_.y};
-        Line(Down, pleat, {pleat.x - 0.375, WS_.y + 6});
-        Polyline(Down, {pleat, {L1_.x + 1, WS_.y}, {L1_.x + 1.375, WS_.y + 6}});
+        const double hem = b_.CBW.y + 6;
+        CanvasSelectPen(pens.DashPen);
+        Line(Down, pleat, {pleat.x - 0.375, hem});
+        Polyline(Down, {pleat, {L1_.x + 1, WS_.y}, {L1_.x + 1.375, hem}});
+        CanvasSelectPen(pens.ThickPen);
         break;
     }
     case 930:
@@ -1524,7 +1528,7 @@ int BackDraft::Draw(int scale) const
             lower.clear();
         }
         PointSeq side = DrawGarmentSide();
-        DrawGarmentMarks();
+        DrawGarmentMarks(pens);
         if (HasFacing())
             DrawFacing(pens);
         DrawGarmentAllowances(pens, neck, std::move(upper), std::move(lower), std::move(side));
