@@ -921,7 +921,7 @@ const BackStyle* FindBackStyle(int code)
 
 class BackDraft {
 public:
-    BackDraft(const BackStyle& style) : code_(style.code), sleeveless_(IsSleeveless(style)) {}
+    explicit BackDraft(const BackStyle& style) : code_(style.code), sleeveless_(IsSleeveless(style)) {}
 
     // Computes every point; 0 (message out) when the princess dart does not
     // close.

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,14 +23,6 @@ double Length(const Stroke& s, std::size_t from = 0, std::size_t to = SIZE_MAX)
     for (std::size_t i = from; i + 1 < s.size() && i < to; ++i)
         length += Dist(s[i], s[i + 1]);
     return length;
-}
-
-const Stroke* StrokeFrom(const std::vector<Stroke>& strokes, const Point2D& p, int n = 0)
-{
-    for (const Stroke& s : strokes)
-        if (!s.empty() && Dist(s.front(), p) < 1e-7 && n-- == 0)
-            return &s;
-    return nullptr;
 }
 
 bool LoadSize(const std::string& name)

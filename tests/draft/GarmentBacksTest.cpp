@@ -19,15 +19,6 @@ struct Named {
     Point2D p;
 };
 
-bool Drawn(const std::vector<Stroke>& strokes, const Point2D& p)
-{
-    for (const Stroke& s : strokes)
-        for (const Point2D& q : s)
-            if (Dist(p, q) < 1e-7)
-                return true;
-    return false;
-}
-
 // Two-point horizontal strokes 0.5 long: notches, ticks and marks.
 int Ticks(const std::vector<Stroke>& strokes)
 {
