@@ -80,7 +80,8 @@ TEST_F(GarmentBacks, SemiFittedBackFollowsTheConstruction)
                     {"facing shoulder", {-N.x - 1, 0}},
                     {"facing F", {-F.x - 1, F.y}},
                     {"facing at center back, 6.5 deep", {-1, 8}},
-                    {"facing neck at center back", {-1, 1.5}}});
+                    {"facing neck at center back", {-1, 1.5}},
+                    {"facing neck seam at center back", {-1, 1.5 - 0.375}}});
     // The seam allowance beyond the side: (U.x + d, U.y - d) to (WS.x + d, WS.y).
     ExpectDrawn(s, {{"underarm allowance", {10.5, 9.875}}, {"waist allowance", {9.25, 17.25}}});
 }
