@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -880,8 +881,8 @@ struct BackStyle {
     int code;
     const char* title;
     // The sleeveless variant of a garment back: its CurrentStyleIndex values
-    // and title.
-    std::initializer_list<int> sleevelessIndexes = {};
+    // (-1 for none) and title.
+    std::array<int, 2> sleevelessIndexes = {-1, -1};
     const char* sleevelessTitle = nullptr;
 };
 
@@ -894,10 +895,10 @@ const BackStyle BackStyles[] = {
     {109, "Princess back"},
     {110, "Hip length back"},
     {901, "Semi-Fitted back"},
-    {902, "Back Fitted Pullover", {23}, "Sleeveless  Back Fitted Pullover"},
-    {903, "Back Armhole Princess Dress Shirt", {16}, "Sleeveless back Armhole Princess Dress Shirt"},
-    {904, "Back Shoulder Princess Dress Shirt", {16}, "Sleeveless back Shoulder Princess Dress Shirt"},
-    {905, "Back Loose Dress Shirt", {20}, "Sleeveless back Loose Dress Shirt"},
+    {902, "Back Fitted Pullover", {23, -1}, "Sleeveless  Back Fitted Pullover"},
+    {903, "Back Armhole Princess Dress Shirt", {16, -1}, "Sleeveless back Armhole Princess Dress Shirt"},
+    {904, "Back Shoulder Princess Dress Shirt", {16, -1}, "Sleeveless back Shoulder Princess Dress Shirt"},
+    {905, "Back Loose Dress Shirt", {20, -1}, "Sleeveless back Loose Dress Shirt"},
     {930, "Back Tunic", {9, 12}, "Sleeveless Back Tunic"},
     {931, "Back Loose Blouse"},
     {932, "Back Tunic", {9, 12}, "Sleeveless Back Tunic"},
@@ -905,10 +906,9 @@ const BackStyle BackStyles[] = {
 
 bool IsSleeveless(const BackStyle& style)
 {
-    for (int index : style.sleevelessIndexes)
-        if (index == Style.CurrentStyleIndex)
-            return true;
-    return false;
+    return style.sleevelessTitle &&
+           std::find(style.sleevelessIndexes.begin(), style.sleevelessIndexes.end(), Style.CurrentStyleIndex) !=
+               style.sleevelessIndexes.end();
 }
 
 const BackStyle* FindBackStyle(int code)
