@@ -64,7 +64,6 @@ public:
     void MensRound() const;
 
 private:
-    void Pen(const ::Pen& pen) const { CanvasSelectPen(pen); }
     const double B_, N_;
     const double W_ = 2.75;  // the collar's height
     const DraftingPens& pens_;
@@ -100,9 +99,9 @@ void CollarDraft::Band() const
     CanvasText(N - B_ / 2 - 0.25, 0, "Shoulder");
     CanvasLine(B_ / 2, 0, B_ / 2, 0.25);
     CanvasLine(N - B_ / 2, 0, N - B_ / 2, 0.25);
-    Pen(pens_.DashPen);
+    CanvasSelectPen(pens_.DashPen);
     CanvasLine(N / 2, 0, N / 2, 4.5);
-    Pen(pens_.ThickPen);
+    CanvasSelectPen(pens_.ThickPen);
 }
 
 void CollarDraft::WovenConvertible(double w) const
@@ -167,7 +166,7 @@ void CollarDraft::TeardropFacing() const
     CanvasLineTo(3, 8.75);
     CanvasLine(1, 1, 1, 5.75);
     DrawCurve({{1, 5.75}, {1.5, 8.5}, {3, 8.75}});
-    Pen(pens_.DashPen);
+    CanvasSelectPen(pens_.DashPen);
     Polyline(Down, {{2.75, 1.25}, {2.75, 7.375}, {3, 7.375}});
     // The interfacing's edge as dashes: five points of every twelve joined.
     const PointSeq edge = Curve({{1, 1.625}, {1.75, 2}, {3, 1.875}});
@@ -177,7 +176,7 @@ void CollarDraft::TeardropFacing() const
         else
             MoveTo(Down, edge[i]);
     }
-    Pen(pens_.ThickPen);
+    CanvasSelectPen(pens_.ThickPen);
     const char* const fold[] = {"F", "O", "L", "D"};
     for (int i = 0; i < 4; ++i)
         CanvasText(2.75, 7.375 + 0.25 * i, fold[i]);
@@ -197,14 +196,14 @@ void CollarDraft::MensFittedConvertible() const
     const double h = N_ / 2, B = B_;
     // The collar.
     CanvasText(1, 0, "Fold line");
-    Pen(pens_.MarkPen);
+    CanvasSelectPen(pens_.MarkPen);
     CanvasLine(1, 0.25, 1, 0.625);
-    Pen(pens_.ThickPen);
+    CanvasSelectPen(pens_.ThickPen);
     Polyline(Down, {{1, 0.625}, {1, 3.25}, {h + 1.25, 3.25}});
-    Pen(pens_.MarkPen);
+    CanvasSelectPen(pens_.MarkPen);
     Polyline(Down, {{h + 1.25, 3.25}, {h + 1.625, 3.25}, {h + 1, 0.25}});
     DrawCurve({{1, 0.25}, {0.75 * (h + 1), 0.75}, {h + 1, 0.25}});
-    Pen(pens_.ThickPen);
+    CanvasSelectPen(pens_.ThickPen);
     const PointSeq neck = Curve({{1, 0.625}, {0.75 * (h + 1), 1.125}, {h + 1, 0.625}});
     if (!neck.empty()) {
         MoveTo(Down, neck.front());
@@ -217,19 +216,19 @@ void CollarDraft::MensFittedConvertible() const
 
     // The band.
     CanvasText(3, 6.25, "Collar Band");
-    Pen(pens_.MarkPen);
+    CanvasSelectPen(pens_.MarkPen);
     Polyline(Down, {{1, 4.25}, {1, 6.25}, {B - 1, 6.25}});
     CanvasLine(1, 4.25, h + 2.25, 4.25);
-    Pen(pens_.ThickPen);
+    CanvasSelectPen(pens_.ThickPen);
     Polyline(Down, {{1, 4.625}, {1, 5.875}, {B - 1, 5.875}});
     CanvasLine(1, 4.625, h + 2.25, 4.625);
     CanvasLine(B / 2 + 1, 5.5, B / 2 + 1, 6.0);
     CanvasLine(h + 1, 4.5, h + 1, 5.0);
-    Pen(pens_.MarkPen);
+    CanvasSelectPen(pens_.MarkPen);
     DrawCurve({{h + 2.25, 4.25}, {h + 3, 4.25}, {h + 3, 5.5}});
     const PointSeq lower{{B - 1, 6.25}, {(h + 3 + B - 1) / 2, 6.25}, {h + 3, 5.5}};
     DrawCurve(lower);
-    Pen(pens_.ThickPen);
+    CanvasSelectPen(pens_.ThickPen);
     DrawCurve({{h + 2.25, 4.625}, {h + 2.625, 4.625}, {h + 2.625, 5.125}});
     PointSeq inner = lower;
     for (Point2D& p : inner)
@@ -241,7 +240,7 @@ void CollarDraft::MensRound() const
 {
     const double r3 = std::sqrt(3.0);
     const Point2D P0{2, 1}, P1{1, 1 + r3}, P2{N_ / 2 + 3, 1}, P3{N_ / 2 + 4, 1 + r3};
-    Pen(pens_.MarkPen);
+    CanvasSelectPen(pens_.MarkPen);
     CanvasText(2, 0.75, "Fold line");
     Polyline(Down, {P0, P1});
     const PointSeq neck = Curve({P0, {(2 + P2.x) / 2, 5}, P2});
@@ -258,7 +257,7 @@ void CollarDraft::MensRound() const
     PerpendicularPoint((P2.y - P3.y) / ((P2.x - 1) - P3.x), 1, P3.x, P3.y, R.x, R.y);
     DrawCurve({Q, {P2.x - 0.6, Q.y - 0.5}, R}, 20);
     Line(Down, R, P3);
-    Pen(pens_.ThickPen);
+    CanvasSelectPen(pens_.ThickPen);
 }
 
 }  // namespace
