@@ -5,10 +5,14 @@
 #include "canvas/DraftHelpers.h"
 #include "canvas/SeamAllowance.h"
 #include "draft/Necklines.h"
+#include "draft/StyleState.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 BodiceState Bodice;
 
@@ -92,6 +96,76 @@ BackBlock BuildBackBlock(double shoulderX)
     return b;
 }
 
+namespace {
+
+// The ease of a garment back over the block: to the width across shoulders,
+// the back shoulder slope and the shoulder length.
+struct GarmentEase {
+    int code;
+    double shoulders, slope, shoulderLength;
+};
+
+const GarmentEase GarmentEases[] = {
+    {901, 0.5, 0.25, -0.125}, {902, 2, 0.75, 1.25}, {903, 1, 0.5, 0.5}, {904, 1, 0.5, 0.5},
+    {905, 1, 0.25, 0.5},      {930, 2, 0.75, 1},    {931, 0.5, 0.25, 0.25}, {932, 2, 0.75, 1},
+};
+
+const GarmentEase* FindGarmentEase(int code)
+{
+    for (const GarmentEase& e : GarmentEases)
+        if (e.code == code)
+            return &e;
+    return nullptr;
+}
+
+// The tunic necklines by the view's option: how far N moves toward S and how
+// much lower the center-back neck lies than the block's.
+struct TunicNeckline {
+    double neckMove, facingWidth, centerBackDrop;
+};
+
+TunicNeckline TunicNecklineOf(int option)
+{
+    if (option < 9)
+        return {0.5, 2.5, 0.5};   // jewel
+    if (option <= 12)
+        return {2.5, 3, 3};       // boat
+    if (option <= 16)
+        return {1.75, 3, 3};      // square
+    return {2.5, 3, 2.5};         // drop round
+}
+
+}  // namespace
+
+bool IsGarmentBack(int code) { return FindGarmentEase(code) != nullptr; }
+
+double GarmentShoulderX(int code)
+{
+    return (static_cast<double>(Record().BackWidthAcrossShoulders) + FindGarmentEase(code)->shoulders) / 2;
+}
+
+void GarmentBackNeck(int code, int option, Point2D& S, Point2D& N, Point2D& CBN)
+{
+    const MeasurementRecord& r = Record();
+    const GarmentEase& ease = *FindGarmentEase(code);
+    S.x = GarmentShoulderX(code);
+    double h = 0;
+    RightTriangleLeg(S.x, r.BackShoulderSlope + ease.slope, h);
+    S.y = r.BackFullLength - h;
+    double k = 0;
+    RightTriangleLeg(S.y, r.ShoulderLength + ease.shoulderLength, k);
+    N = {S.x - k, 0};
+    CBN = {0, static_cast<double>(r.BackFullLength) - r.CenterBackWaistLength};
+    if (code == 902) {
+        N.y = 0.25;
+        CBN.y += 0.25;
+    } else if (code == 930 || code == 932) {
+        const TunicNeckline neckline = TunicNecklineOf(option);
+        N = PointToward(N, S, neckline.neckMove);
+        CBN.y += neckline.centerBackDrop;
+    }
+}
+
 }  // namespace bodice
 
 using namespace bodice;
@@ -113,6 +187,9 @@ const char* const CurveErrorMessage = "Error drawing curve.";
 const char* const AllowanceErrorMessage = "Error drawing armhole seam allowance.";
 const char* const BackBezierMessage = "Bezier error in Bodice Back.";
 const char* const BackSplineMessage = "Spline error in back bodice.";
+const char* const FrontBezierMessage = "Bezier error in Bodice Front.";
+const char* const PrincessBackCurveMessage = " Curve error in princess line Back.";
+const char* const HipMessage = "Please enter a hip circumference measurement.";
 const char* const UnknownStyleMessage = "There is no bodice of this style.";
 
 constexpr YSense Up = YSense::Up;
@@ -803,13 +880,36 @@ namespace {
 struct BackStyle {
     int code;
     const char* title;
+    // The sleeveless variant of a garment back: its CurrentStyleIndex values
+    // (-1 for none) and title.
+    std::array<int, 2> sleevelessIndexes = {-1, -1};
+    const char* sleevelessTitle = nullptr;
 };
 
 const BackStyle BackStyles[] = {
-    {101, "Basic back bodice"}, {102, "Basic back for collars"}, {106, "Shell blouse back"},
-    {107, "Shirtwaist back"},   {108, "Kimono back"},            {109, "Princess back"},
+    {101, "Basic back bodice"},
+    {102, "Basic back for collars"},
+    {106, "Shell blouse back"},
+    {107, "Shirtwaist back"},
+    {108, "Kimono back"},
+    {109, "Princess back"},
     {110, "Hip length back"},
+    {901, "Semi-Fitted back"},
+    {902, "Back Fitted Pullover", {23, -1}, "Sleeveless  Back Fitted Pullover"},
+    {903, "Back Armhole Princess Dress Shirt", {16, -1}, "Sleeveless back Armhole Princess Dress Shirt"},
+    {904, "Back Shoulder Princess Dress Shirt", {16, -1}, "Sleeveless back Shoulder Princess Dress Shirt"},
+    {905, "Back Loose Dress Shirt", {20, -1}, "Sleeveless back Loose Dress Shirt"},
+    {930, "Back Tunic", {9, 12}, "Sleeveless Back Tunic"},
+    {931, "Back Loose Blouse"},
+    {932, "Back Tunic", {9, 12}, "Sleeveless Back Tunic"},
 };
+
+bool IsSleeveless(const BackStyle& style)
+{
+    return style.sleevelessTitle &&
+           std::find(style.sleevelessIndexes.begin(), style.sleevelessIndexes.end(), Style.CurrentStyleIndex) !=
+               style.sleevelessIndexes.end();
+}
 
 const BackStyle* FindBackStyle(int code)
 {
@@ -821,7 +921,7 @@ const BackStyle* FindBackStyle(int code)
 
 class BackDraft {
 public:
-    explicit BackDraft(int code) : code_(code) {}
+    explicit BackDraft(const BackStyle& style) : code_(style.code), sleeveless_(IsSleeveless(style)) {}
 
     // Computes every point; 0 (message out) when the princess dart does not
     // close.
@@ -834,15 +934,31 @@ private:
     void BuildKimono();
     bool ClosePrincessDart();
     void FindHipSide();
+    void BuildGarment();
 
-    void DrawNeckline(const DraftingPens& pens) const;
+    bool Garment() const { return IsGarmentBack(code_); }
+    bool HasFacing() const { return Garment() && code_ != 902 && code_ != 931; }
+    // Where the neck facing is drawn: mirrored in center back, and for the
+    // semi-fitted blouse beyond its center-back extension.
+    Point2D Mirror(const Point2D& p) const { return {-p.x - (code_ == 901 ? 1 : 0), p.y}; }
+
+    std::optional<Point2D> DrawNeckline(const DraftingPens& pens) const;
     bool ArmholeCurves(PointSeq& upper, PointSeq& lower) const;
-    void DrawArmhole() const;
+    bool DrawArmhole(PointSeq& upper, PointSeq& lower) const;
     void DrawNotch(const PointSeq& armhole) const;
     int DrawPrincess() const;
     void DrawHip() const;
 
+    // The garment backs' side seams and hems; the side curve's points when
+    // the side is a curve.
+    PointSeq DrawGarmentSide() const;
+    void DrawGarmentMarks(const DraftingPens& pens) const;
+    void DrawFacing(const DraftingPens& pens) const;
+    void DrawGarmentAllowances(const DraftingPens& pens, const std::optional<Point2D>& neck,
+                               PointSeq upper, PointSeq lower, PointSeq side) const;
+
     const int code_;
+    const bool sleeveless_;
     BackBlock b_;
     Point2D WS_, L1_, L2_, T_;
     double x_ = 0, Ls_ = 0;
@@ -852,6 +968,8 @@ private:
     double A_ = 0;
     Point2D pivot_;
     Point2D H_, F_;
+    Point2D facingF_;   // the facing's end on the shoulder
+    double waistY_ = 0;  // the waist line of the garments that run past it
 };
 
 int BackDraft::Construct(double shoulderX)
@@ -896,8 +1014,64 @@ int BackDraft::Construct(double shoulderX)
             return Stop(DartNotMovedMessage, true);
         break;
     case 110: FindHipSide(); break;
+    default:
+        if (Garment())
+            BuildGarment();
+        break;
     }
     return 1;
+}
+
+void BackDraft::BuildGarment()
+{
+    const MeasurementRecord& r = Record();
+    const double bfbw = r.BackFullBodyWidth, fbw = r.FrontBodyWidth;
+    const double bw = r.BackWaist, fw = r.FrontWaist;
+    waistY_ = b_.CBW.y;
+    GarmentBackNeck(code_, Style.StyleOptionIndex, b_.S, b_.N, b_.CBN);
+    b_.B.x = b_.S.x - (code_ == 902 ? 0.625 : 0.75);
+    Point2D& U = b_.U;
+    switch (code_) {
+    case 901:
+        U = {bfbw / 2 + 0.875, U.y + 0.25};
+        WS_.x = bw / 2 + 2.625;
+        break;
+    case 902:
+        U.x = (fbw + bfbw) / 4 + 0.875;
+        WS_.x = (bw + fw) / 4 + 1.5;
+        b_.CBW.y = waistY_ + 6;
+        break;
+    case 903:
+    case 904:
+        // The lower armhole ends 1 further out, where the side seam starts.
+        U = {U.x + 1, U.y + 0.5};
+        WS_.y -= 0.25;
+        break;
+    case 905:
+        U.x = bfbw / 2 + 1.75;
+        WS_.x = (bw + fw) / 4 + 1;
+        break;
+    case 930:
+    case 932:
+        U = {(fbw + bfbw) / 4 + 1, U.y + 1};
+        b_.CBW.y = waistY_ + 12;
+        break;
+    case 931:
+        U.x = (fbw + bfbw) / 4 + 1.125;
+        b_.CBW.y = waistY_ + 7;
+        break;
+    }
+    if (sleeveless_ && (code_ == 902 || code_ == 930 || code_ == 932)) {
+        const bool pullover = code_ == 902;
+        b_.S = PointToward(b_.S, b_.N, pullover ? 1.375 : 1.5);
+        U = {U.x - 0.375, U.y - (pullover ? 1.75 : 2.625)};
+        b_.B = {b_.S.x - 0.25, b_.B.y - (pullover ? 1 : 1.5)};
+    }
+    b_.LowerControl = {b_.B.x, U.y};
+    // The facing ends on the shoulder, at its tip when the shoulder is
+    // shorter than the facing is wide.
+    const double width = code_ == 930 || code_ == 932 ? TunicNecklineOf(Style.StyleOptionIndex).facingWidth : 2.5;
+    facingF_ = PointToward(b_.N, b_.S, std::min(width, Distance(b_.N, b_.S)));
 }
 
 void BackDraft::BuildKimono()
@@ -945,26 +1119,35 @@ void BackDraft::FindHipSide()
     FootOfPerpendicular({H_.x / 2, H_.y}, H_, hemDirection, F_);
 }
 
-void BackDraft::DrawNeckline(const DraftingPens& pens) const
+std::optional<Point2D> BackDraft::DrawNeckline(const DraftingPens& pens) const
 {
     const bool shell = code_ == 106;
     XYPolygon polygon;
     const double top = shell ? -b_.CBN.y + 1.25 : -b_.CBN.y;
     if (!EllipsePolygon(-b_.N.x, top, b_.N.x, b_.CBN.y, CurveCount(150, 40), polygon)) {
         SetStatusText(CurveErrorMessage);
-        return;
+        return std::nullopt;
     }
     const std::size_t q = (PolygonSize(polygon) - 1) / 4;
     MoveTo(Down, b_.N);
     CanvasLineThrough(polygon.head, shell ? 0 : 1, q);
     if (shell)
-        return;
+        return std::nullopt;
+    if (HasFacing()) {
+        // The facing's neck edge, on from center back.
+        const PointSeq points = PolygonPoints(polygon);
+        for (std::size_t i = q + 1; i <= 2 * q && i < points.size(); ++i)
+            LineTo(Down, Mirror({-points[i].x, points[i].y}));
+        LineTo(Down, Mirror(b_.N));  // below the neck level when N moved along the shoulder
+    }
     // The segments from N to CBN; the next one runs past center back, where
     // the side rule would put its allowance into the piece.
-    if (OffsetPolygonRange(0.375, 1, polygon.head, 0, 0, static_cast<std::int32_t>(q) - 1))
-        CanvasSelectPen(pens.ThickPen);
-    else
+    if (!OffsetPolygonRange(0.375, 1, polygon.head, 0, 0, static_cast<std::int32_t>(q) - 1)) {
         SetStatusText(AllowanceErrorMessage);
+        return std::nullopt;
+    }
+    CanvasSelectPen(pens.ThickPen);
+    return Point2D{polygon.head->x, polygon.head->y};
 }
 
 bool BackDraft::ArmholeCurves(PointSeq& upper, PointSeq& lower) const
@@ -983,21 +1166,22 @@ bool BackDraft::ArmholeCurves(PointSeq& upper, PointSeq& lower) const
            BezierPoints({{B.x, mid}, b_.LowerControl, U}, count, lower);
 }
 
-void BackDraft::DrawArmhole() const
+bool BackDraft::DrawArmhole(PointSeq& upper, PointSeq& lower) const
 {
-    PointSeq upper, lower;
     if (!ArmholeCurves(upper, lower)) {
         SetStatusText(code_ == 106 ? CurveErrorMessage : MeasurementErrorMessage);
-        return;
+        return false;
     }
     MoveTo(Down, upper.front());
     LineThrough(Down, upper, 1, upper.size() - 1);
     MoveTo(Down, lower.front());
     LineThrough(Down, lower, 1, lower.size() - 1);
-    if (code_ != 106) {
-        upper.insert(upper.end(), lower.begin() + 1, lower.end());
-        DrawNotch(upper);
+    if (code_ != 106 && !sleeveless_) {
+        PointSeq armhole = upper;
+        armhole.insert(armhole.end(), lower.begin() + 1, lower.end());
+        DrawNotch(armhole);
     }
+    return true;
 }
 
 // A double notch 3.75 up the armhole p (from S to U) from the underarm.
@@ -1084,6 +1268,213 @@ void BackDraft::DrawHip() const
     LineTo(Down, T_);
 }
 
+// A mark of length 0.5 across a seam, centred on p.
+void Tick(const Point2D& p) { CanvasLine(p.x - 0.25, p.y, p.x + 0.25, p.y); }
+
+PointSeq BackDraft::DrawGarmentSide() const
+{
+    const MeasurementRecord& r = Record();
+    const double hip = r.HipCircumference;
+    const Point2D& U = b_.U;
+    const Point2D& CBW = b_.CBW;
+    PointSeq side;
+    auto sideCurve = [&](const PointSeq& controls) {
+        if (!BezierPoints(controls, CurveCount(50, 12), side)) {
+            SetStatusText(FrontBezierMessage);
+            side.clear();
+            return;
+        }
+        MoveTo(Down, U);
+        LineThrough(Down, side, 0, side.size() - 1);
+    };
+    switch (code_) {
+    case 901:
+        Polyline(Down, {U, WS_});
+        Polyline(Down, {CBW, {0, CBW.y + 5}, {WS_.x - 1.375, CBW.y + 5}, {WS_.x + 0.625, CBW.y + 4.75}, WS_});
+        // The center-back extension.
+        Polyline(Down, {b_.CBN, {-1, b_.CBN.y}, {-1, CBW.y + 5}, {0, CBW.y + 5}});
+        break;
+    case 902:
+        sideCurve({U, {U.x, U.y + 4}, {U.x - 3, CBW.y - 6}, {hip / 4 + 0.2, CBW.y - 2}, {hip / 4 + 0.2, CBW.y}});
+        Polyline(Down, {{hip / 4 + 0.2, CBW.y}, {U.x, CBW.y}, CBW});
+        break;
+    case 903:
+    case 904: {
+        const Point2D Hc{hip / 4 + 0.375, WS_.y + 5.75};
+        const Point2D K{WS_.x + 1, WS_.y};
+        PointSeq waist;
+        Polyline(Down, {CBW, {0, WS_.y + 6}, {hip / 4 + 0.375 - 2, WS_.y + 6}, Hc, PointToward(K, Hc, 1)});
+        if (BezierPoints({PointToward(K, Hc, 1), K, PointToward(K, U, 1)}, CurveCount(50, 12), waist))
+            LineThrough(Down, waist, 1, waist.size() - 1);
+        else
+            SetStatusText(PrincessBackCurveMessage);
+        LineTo(Down, U);
+        break;
+    }
+    case 905: {
+        const double waist = (static_cast<double>(r.BackWaist) + r.FrontWaist) / 4;
+        const double rr = (waist + 1) / 4;
+        Polyline(Down, {U,
+                        {waist + 2 + rr, WS_.y},
+                        {hip / 4 + 1.375 + rr - 1, CBW.y + 5.5},
+                        {hip / 4 - 0.75 + rr, CBW.y + 6},
+                        {0, CBW.y + 6},
+                        CBW});
+        break;
+    }
+    case 930:
+    case 931: Polyline(Down, {U, {U.x, CBW.y}, CBW}); break;
+    case 932:
+        sideCurve({U, {U.x, U.y + 4}, {U.x - 2, CBW.y - 10}, {U.x, CBW.y - 4}, {U.x, CBW.y - 0.375}});
+        Polyline(Down, {{U.x, CBW.y - 0.375}, {U.x - 3, CBW.y}, CBW});
+        break;
+    }
+    return side;
+}
+
+void BackDraft::DrawGarmentMarks(const DraftingPens& pens) const
+{
+    const Point2D& U = b_.U;
+    switch (code_) {
+    case 903:
+    case 904: {
+        // The long back dart, a fish-eye ending below the hem line.
+        const Point2D top{x_, U.y + 0.5};
+        const double bottom = b_.CBW.y + 7;
+        Polyline(Down, {L2_, top, L1_, {x_ - 0.125, bottom}});
+        Line(Down, {x_ + 0.125, bottom}, L2_);
+        for (const Point2D& p : {PointToward(top, L1_, 1), PointToward(top, L2_, 1), L1_, L2_})
+            Tick(p);
+        break;
+    }
+    case 905: {
+        const double waist = (static_cast<double>(Record().BackWaist) + Record().FrontWaist) / 4;
+        const double rr = (waist + 1) / 4;
+        // The pleat's fold lines, from the waist to the hem.
+        const Point2D pleat{L1_.x + 1 + rr, WS_.y};
+        const double hem = b_.CBW.y + 6;
+        CanvasSelectPen(pens.DashPen);
+        Line(Down, pleat, {pleat.x - 0.375, hem});
+        Polyline(Down, {pleat, {L1_.x + 1, WS_.y}, {L1_.x + 1.375, hem}});
+        CanvasSelectPen(pens.ThickPen);
+        break;
+    }
+    case 930:
+        Tick({U.x, b_.CBW.y - 4});  // the side slit
+        Tick({0, b_.CBN.y + 4});
+        break;
+    case 932: Tick({0, b_.CBN.y + 4}); break;
+    }
+}
+
+void BackDraft::DrawFacing(const DraftingPens& pens) const
+{
+    const Point2D& F = facingF_;
+    const double depth = b_.CBN.y + 6.5;
+    Line(Down, Mirror(b_.N), Mirror(F));
+    PointSeq outer;
+    if (BezierPoints({Mirror(F), Mirror({F.x / 2 + 2, (depth + F.y) / 2 + 2}), Mirror({0, depth})},
+                     CurveCount(50, 12), outer))
+        Polyline(Down, outer);
+    else
+        SetStatusText(MeasurementErrorMessage);
+    // The facing's neck seam.
+    XYPolygon polygon;
+    const double a = b_.N.x - 0.375;
+    if (a > 0 && EllipsePolygon(-a, -0.375 - b_.CBN.y, a, -0.375 + b_.CBN.y, CurveCount(150, 40), polygon)) {
+        const PointSeq points = PolygonPoints(polygon);
+        const std::size_t q = (points.size() - 1) / 4;
+        CanvasSelectPen(pens.MarkPen);
+        MoveTo(Down, Mirror({-points[q].x, points[q].y}));
+        for (std::size_t i = q + 1; i <= 2 * q; ++i)
+            LineTo(Down, Mirror({-points[i].x, points[i].y}));
+        CanvasSelectPen(pens.ThickPen);
+    }
+}
+
+void BackDraft::DrawGarmentAllowances(const DraftingPens& pens, const std::optional<Point2D>& neck,
+                                      PointSeq upper, PointSeq lower, PointSeq side) const
+{
+    const double d = Draft.SeamAllowance;
+    if (d == 0)
+        return;
+    const Point2D& U = b_.U;
+    const Point2D& N = b_.N;
+    const Point2D& S = b_.S;
+    std::optional<Point2D> armholeStart, armholeEnd, armholeBefore;
+    if (upper.size() >= 2 && OffsetCurve(-d, 1, static_cast<std::int32_t>(upper.size()), upper.data(), 0))
+        armholeStart = upper.front();
+    if (lower.size() >= 3 && OffsetCurve(-d, 1, static_cast<std::int32_t>(lower.size()), lower.data(), 0)) {
+        armholeEnd = lower[lower.size() - 2];
+        armholeBefore = lower[lower.size() - 3];
+    }
+    CanvasSelectPen(pens.MarkPen);
+    // The shoulder, carried d beyond the tip and to the neckline allowance.
+    const Point2D u = PointToward({0, 0}, {S.x - N.x, S.y - N.y}, 1);
+    const Point2D out{u.y * d, -u.x * d};
+    const Point2D S2{S.x + out.x + d * u.x, S.y + out.y + d * u.y};
+    const Point2D N2{N.x + out.x - 0.375 * u.x, N.y + out.y - 0.375 * u.y};
+    Line(Down, S2, N2);
+    if (armholeStart)
+        Line(Down, S2, *armholeStart);
+    if (neck)
+        Line(Down, N2, *neck);
+
+    const MeasurementRecord& r = Record();
+    const double hip = r.HipCircumference;
+    const Point2D& CBW = b_.CBW;
+    const Point2D corner{U.x + d, U.y - d};
+    switch (code_) {
+    case 901:
+    case 905: {
+        if (armholeEnd)
+            Line(Down, corner, *armholeEnd);
+        const double waist = (static_cast<double>(r.BackWaist) + r.FrontWaist) / 4;
+        const double rr = (waist + 1) / 4;
+        if (code_ == 901)
+            Polyline(Down, {corner, {WS_.x + d, WS_.y}, {WS_.x + 0.625 + d, WS_.y + 4.75}});
+        else
+            Polyline(Down, {corner, {waist + 2 + rr + d, WS_.y}, {hip / 4 + 1.375 + rr - 1 + d, CBW.y + 5.5}});
+        break;
+    }
+    case 902:
+    case 932: {
+        if (side.size() < 2 ||
+            !OffsetCurve(-d, 1, static_cast<std::int32_t>(side.size()), side.data(), 0) || !armholeEnd)
+            break;
+        Point2D X;
+        if (IntersectLines(armholeBefore->x, armholeBefore->y, armholeEnd->x, armholeEnd->y, side[0].x,
+                           side[0].y, side[1].x, side[1].y, &X) != 0) {
+            Line(Down, *armholeEnd, X);
+            Line(Down, side[0], X);
+        }
+        break;
+    }
+    case 903:
+    case 904: {
+        const auto outward = [d](const Point2D& p) { return Point2D{p.x + d, p.y}; };
+        const Point2D Hc{hip / 4 + 0.375, WS_.y + 5.75};
+        const Point2D K{WS_.x + 1, WS_.y};
+        const Point2D P1 = PointToward(K, Hc, 1), P2 = PointToward(K, U, 1);
+        Polyline(Down, {{0, WS_.y + 7}, {hip / 4 + 0.375 - 2 + d, WS_.y + 7}, {hip / 4 + 0.625 + d, WS_.y + 6.75},
+                        outward(P1)});
+        PointSeq waist;
+        if (BezierPoints({outward(P1), outward(K), outward(P2)}, CurveCount(50, 12), waist))
+            LineThrough(Down, waist, 1, waist.size() - 1);
+        LineTo(Down, outward(U));
+        if (armholeEnd)
+            LineTo(Down, *armholeEnd);
+        break;
+    }
+    case 930:
+    case 931:
+        if (armholeEnd)
+            Polyline(Down, {*armholeEnd, {U.x + d, U.y}, {U.x + d, CBW.y}});
+        break;
+    }
+    CanvasSelectPen(pens.ThickPen);
+}
+
 int BackDraft::Draw(int scale) const
 {
     const DraftingPens pens = CreateDraftingPens(scale);
@@ -1092,12 +1483,13 @@ int BackDraft::Draw(int scale) const
     LineTo(Down, b_.CBN);
     MoveTo(Down, b_.N);
     LineTo(Down, b_.S);
-    DrawNeckline(pens);
+    const std::optional<Point2D> neck = DrawNeckline(pens);
     const Point2D& U = b_.U;
+    PointSeq upper, lower;
     switch (code_) {
     case 101:
     case 102:
-        DrawArmhole();
+        DrawArmhole(upper, lower);
         MoveTo(Down, U);
         CanvasLineTo(U.x + 0.375, U.y);
         LineTo(Down, WS_);
@@ -1110,7 +1502,7 @@ int BackDraft::Draw(int scale) const
         break;
     case 106:
     case 107:
-        DrawArmhole();
+        DrawArmhole(upper, lower);
         MoveTo(Down, U);
         CanvasLineTo(sideX_ + 0.5, b_.CBW.y);
         LineTo(Down, b_.CBW);
@@ -1127,9 +1519,21 @@ int BackDraft::Draw(int scale) const
             return 0;
         break;
     case 110:
-        DrawArmhole();
+        DrawArmhole(upper, lower);
         DrawHip();
         break;
+    default: {
+        if (!DrawArmhole(upper, lower)) {
+            upper.clear();
+            lower.clear();
+        }
+        PointSeq side = DrawGarmentSide();
+        DrawGarmentMarks(pens);
+        if (HasFacing())
+            DrawFacing(pens);
+        DrawGarmentAllowances(pens, neck, std::move(upper), std::move(lower), std::move(side));
+        break;
+    }
     }
     CanvasSelectPen(pens.ThinPen);
     CanvasLine(1, b_.CBN.y, 1, b_.CBW.y - 1);
@@ -1147,13 +1551,17 @@ int DraftBackBodice(int code, int scale)
     const BackStyle* style = FindBackStyle(code);
     if (!style)
         return Stop(UnknownStyleMessage, false);
-    SetPieceTitle(style->title);
+    SetPieceTitle(IsSleeveless(*style) ? style->sleevelessTitle : style->title);
     if (!BackMeasurementsComplete() || !FrontMeasurementsComplete())
         return 0;
     if (Record().WidthAcrossShoulderBlades == 0.0f)
         return Stop(BackIncompleteMessage, false);
+    const bool garment = IsGarmentBack(code);
+    if (garment && Record().HipCircumference == 0.0f)
+        return Stop(HipMessage, false);
     Draft.UnitsPerInch = scale;
-    const double shoulderX = static_cast<double>(Record().BackWidthAcrossShoulders) / 2 + 0.25;
+    const double shoulderX = garment ? GarmentShoulderX(code)
+                                     : static_cast<double>(Record().BackWidthAcrossShoulders) / 2 + 0.25;
     setgeostatus(0);
     if (shoulderX > Record().BackShoulderSlope)
         return Stop(BackShoulderMessage, true);
@@ -1161,7 +1569,7 @@ int DraftBackBodice(int code, int scale)
     // is worked out from these measurements first.
     if (code == 110 && !UpdateFrontHipSideLength())
         return 0;
-    BackDraft back(code);
+    BackDraft back(*style);
     if (!back.Construct(shoulderX))
         return 0;
     return back.Draw(scale);

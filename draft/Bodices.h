@@ -16,6 +16,13 @@ struct BodiceState {
     // Waist side to hip side of the hip-length front, inches; the hip-length
     // back makes its side seam as long.
     float FrontHipSideLength = 0;
+    // The necklines the last collar was fitted to, inches: the whole back
+    // (center back to center back), the whole front, and their sum. They
+    // persist between calls; a collar that does not need the front keeps
+    // the last one computed.
+    double BackNeckline = 0;
+    double FrontNeckline = 0;
+    float Neckline = 0;
 
     void Reset() { *this = BodiceState{}; }
 };
@@ -27,8 +34,12 @@ extern BodiceState Bodice;
 int DraftFrontBodice(int code, int scale);
 
 // The back block and its sloper styles, codes 101, 102 and 106 ... 110 (103,
-// 104 and 105 go to DraftBackNecklineVariant). Returns 1 when drawn, 0 when a
-// check stopped it.
+// 104 and 105 go to DraftBackNecklineVariant), and the backs of the blouse
+// view's garments with their seam allowances, facings and marks: 901
+// semi-fitted blouse, 902 fitted pullover, 903 and 904 princess dress shirts,
+// 905 loose dress shirt, 930 loose and 932 semi-fitted tunic (neckline from
+// StyleOptionIndex), 931 loose blouse. CurrentStyleIndex tells the sleeveless
+// garments. Returns 1 when drawn, 0 when a check stopped it.
 int DraftBackBodice(int code, int scale);
 
 // --- Block constructions shared with the other front and back pieces -------
@@ -68,5 +79,13 @@ struct BackBlock {
     Point2D LowerControl;  // lower armhole control point (B.x, U.y)
 };
 BackBlock BuildBackBlock(double shoulderX);
+
+// The garment backs, codes 901 ... 905 and 930 ... 932.
+bool IsGarmentBack(int code);
+// A garment back's shoulder tip x.
+double GarmentShoulderX(int code);
+// A garment back's shoulder tip S, neck point N and center-back neck CBN, the
+// tunics' (930, 932) with the neckline of the blouse view's option.
+void GarmentBackNeck(int code, int option, Point2D& S, Point2D& N, Point2D& CBN);
 
 }  // namespace bodice

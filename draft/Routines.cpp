@@ -3,6 +3,7 @@
 #include "canvas/DraftContext.h"
 #include "draft/BlouseFronts.h"
 #include "draft/Bodices.h"
+#include "draft/Collars.h"
 #include "draft/JeansPockets.h"
 #include "draft/KnitTops.h"
 #include "draft/MensShirts.h"
@@ -137,6 +138,11 @@ int RunMensShirtBack(const std::vector<double>& a, int scale)
     return DraftMensShirtBack(Whole(a[0]), scale);
 }
 
+int RunCollar(const std::vector<double>& a, int scale)
+{
+    return DraftCollar(Whole(a[0]), Whole(a[1]), scale);
+}
+
 struct IntVariable {
     const char* name;
     int* variable;
@@ -181,6 +187,7 @@ const std::vector<DraftingRoutine>& DraftingRoutines()
         {"DraftFittedPulloverFront", {"code"}, {713}, RunFittedPulloverFront},
         {"DraftTunicFront", {"code", "option"}, {720, 1}, RunTunicFront},
         {"DraftPrincessShirtFront", {"code"}, {17}, RunPrincessShirtFront},
+        {"DraftCollar", {"bodiceCode", "collarCode"}, {931, 950}, RunCollar},
         {"DraftSkirtFront", {"code"}, {401}, RunSkirtFront},
         {"DraftSkirtBack", {"code"}, {411}, RunSkirtBack},
         {"DraftPantsFront",

@@ -26,24 +26,6 @@ struct Named {
     Point2D p;
 };
 
-bool Drawn(const std::vector<Stroke>& strokes, const Point2D& p)
-{
-    for (const Stroke& s : strokes)
-        for (const Point2D& q : s)
-            if (std::fabs(q.x - p.x) < 1e-7 && std::fabs(q.y - p.y) < 1e-7)
-                return true;
-    return false;
-}
-
-// The stroke that starts at p, the n-th of them.
-const Stroke* StrokeFrom(const std::vector<Stroke>& strokes, const Point2D& p, int n = 0)
-{
-    for (const Stroke& s : strokes)
-        if (!s.empty() && Dist(s.front(), p) < 1e-7 && n-- == 0)
-            return &s;
-    return nullptr;
-}
-
 Point2D Toward(Point2D from, Point2D to, double d) { return kit::PointToward(from, to, d); }
 
 // The round record with a hip, so that every front drafts.
@@ -103,7 +85,7 @@ TEST_F(BlouseFronts, SemiFittedWaistDartFollowsTheConstruction)
                     {"facing center front", {1, -5}},
                     {"fold mark", {-2, -7.5}},
                     {"fold mark end", {-2, -14.5}}});
-    const Stroke* side = StrokeFrom(s, WS);
+    const Stroke* side = StrokeStartingAt(s, WS);
     ASSERT_NE(side, nullptr);
     EXPECT_NEAR(Dist(WS, U), Ls, 1e-9);
     // The dart's second leg: half the intake from D1, released to the hem.
@@ -246,7 +228,7 @@ TEST_F(BlouseFronts, LooseBlouseNeckTucksAndTheVNeckline)
     // within 2 of CN on the neckline.
     const std::vector<Stroke> one = Capture([] { return DraftLooseBlouseFront(724, 100); });
     EXPECT_STREQ(Draft.PieceTitle, "Front loose blouse - neck tuck");
-    const Stroke* front = StrokeFrom(one, {0, -2});
+    const Stroke* front = StrokeStartingAt(one, {0, -2});
     ASSERT_NE(front, nullptr);
     bool edge = false;
     for (const Stroke& st : one)
@@ -602,6 +584,25 @@ double PolylineLength(const Stroke& s, std::size_t from, std::size_t to)
     return length;
 }
 
+// The stroke that starts at p and has n points.
+const Stroke* StrokeOf(const std::vector<Stroke>& strokes, const Point2D& p, std::size_t n)
+{
+    for (const Stroke& s : strokes)
+        if (s.size() == n && Dist(s.front(), p) < 1e-7)
+            return &s;
+    return nullptr;
+}
+
+// The part of segment a-b above the waist line y = waist (backs, y downward).
+double AboveWaist(const Point2D& a, const Point2D& b, double waist)
+{
+    if (b.y <= waist)
+        return Dist(a, b);
+    return Dist(a, b) * (waist - a.y) / (b.y - a.y);
+}
+
+// Each front's side seam against the back's: as the construction gives the
+// back's side length, and as the garment back draws it.
 TEST_F(BlouseFronts, SideSeamsAreAsLongAsTheBacks)
 {
     for (const char* size : {"woman6", "woman12", "woman20", "man40"}) {
@@ -612,9 +613,16 @@ TEST_F(BlouseFronts, SideSeamsAreAsLongAsTheBacks)
         const double fbw = r.FrontBodyWidth, hip = r.HipCircumference;
         const double backUnderarm = (2 * bfl - cbwl) / 2;  // the back block's mid level
         const std::string at = std::string(" for ") + size;
+        auto back = [&](int code) { return Capture([code] { return DraftBackBodice(code, 100); }); };
 
-        // Semi-fitted: the back's side (901) from its underarm to the waist line.
-        const double semi = Dist({bfbw / 2 + 0.875, backUnderarm + 1.25}, {bw / 2 + 2.625, bfl});
+        // Semi-fitted: the back's side (901) from its underarm to the waist
+        // line; the drawn back runs on 1/4 below it to its waist point.
+        const Point2D semiU{bfbw / 2 + 0.875, backUnderarm + 1.25};
+        const double semi = Dist(semiU, {bw / 2 + 2.625, bfl});
+        const std::vector<Stroke> semiBack = back(901);
+        const Stroke* semiSide = StrokeOf(semiBack, semiU, 2);
+        ASSERT_NE(semiSide, nullptr) << at;
+        const double semiDrawn = AboveWaist((*semiSide)[0], (*semiSide)[1], bfl);
         for (const auto& [code, run] : std::vector<std::pair<int, Routine>>{
                  {650, [] { return DraftSemiFittedFront(650, 100); }},
                  {652, [] { return DraftSemiFittedShoulderDartFront(652, 100); }},
@@ -628,14 +636,19 @@ TEST_F(BlouseFronts, SideSeamsAreAsLongAsTheBacks)
             const double sewn = code == 651 ? Dist((*side)[0], (*side)[1]) + Dist((*side)[3], (*side)[4])
                                             : Dist((*side)[0], (*side)[1]);
             EXPECT_NEAR(sewn, semi, 0.125) << code << at;
+            EXPECT_NEAR(sewn, semiDrawn, 0.125) << code << at;
         }
 
         // Loose blouse (931) and loose tunic (930): straight sides from the
         // back's underarm level to 7 and 12 below the waist.
         const std::vector<Stroke> blouse = Capture([] { return DraftLooseBlouseFront(723, 100); });
-        const Stroke* cf = StrokeFrom(blouse, {0, -static_cast<double>(r.FrontFullLength) + r.CenterFrontWaistLength});
+        const Stroke* cf = StrokeStartingAt(blouse, {0, -static_cast<double>(r.FrontFullLength) + r.CenterFrontWaistLength});
         ASSERT_NE(cf, nullptr) << at;
+        const std::vector<Stroke> blouseBack = back(931);
+        const Stroke* blouseSide = StrokeOf(blouseBack, {(fbw + bfbw) / 4 + 1.125, backUnderarm + 1}, 3);
+        ASSERT_NE(blouseSide, nullptr) << at;
         EXPECT_NEAR(Dist((*cf)[2], (*cf)[3]), bfl + 7 - (backUnderarm + 1), 0.125) << at;
+        EXPECT_NEAR(Dist((*cf)[2], (*cf)[3]), Dist((*blouseSide)[0], (*blouseSide)[1]), 0.125) << at;
         for (const int style : {7, 9}) {
             Style.CurrentStyleIndex = style;
             const std::vector<Stroke> tunic = Capture([] { return DraftTunicFront(720, 1, 100); });
@@ -644,20 +657,32 @@ TEST_F(BlouseFronts, SideSeamsAreAsLongAsTheBacks)
                 if (st.size() == 4 && Near(st[1], {0, -(bfl + 12)}))
                     t = &st;
             ASSERT_NE(t, nullptr) << at;
-            const double back = bfl + 12 - (backUnderarm + (style == 9 ? 2 - 2.625 : 2));
-            EXPECT_NEAR(Dist((*t)[2], (*t)[3]), back, 0.125) << style << at;
+            const bool sleeveless = style == 9;
+            const Point2D U{(fbw + bfbw) / 4 + 1 - (sleeveless ? 0.375 : 0), backUnderarm + (sleeveless ? 2 - 2.625 : 2)};
+            const std::vector<Stroke> tunicBack = back(930);
+            const Stroke* tunicSide = StrokeOf(tunicBack, U, 3);
+            ASSERT_NE(tunicSide, nullptr) << style << at;
+            EXPECT_NEAR(Dist((*t)[2], (*t)[3]), bfl + 12 - U.y, 0.125) << style << at;
+            EXPECT_NEAR(Dist((*t)[2], (*t)[3]), Dist((*tunicSide)[0], (*tunicSide)[1]), 0.125) << style << at;
         }
         Style.CurrentStyleIndex = 0;
 
-        // Loose shirt: underarm to waist as the back's (905) construction.
+        // Loose shirt: underarm to waist as the back's (905) construction, and
+        // as it draws it down to the waist line.
         const double waist = (bw + fw) / 4 + 2;
+        const Point2D shirtU{bfbw / 2 + 1.75, backUnderarm + 1};
+        const double shirtBack = Dist(shirtU, {waist + waist / 4, bfl});
+        const std::vector<Stroke> shirtBackStrokes = back(905);
+        const Stroke* shirtBackSide = StrokeOf(shirtBackStrokes, shirtU, 6);
+        ASSERT_NE(shirtBackSide, nullptr) << at;
+        const double shirtDrawn = AboveWaist((*shirtBackSide)[0], (*shirtBackSide)[1], bfl);
         const std::vector<Stroke> shirt = Capture([] { return DraftLooseShirtFront(716, 100); });
-        const double shirtBack = Dist({bfbw / 2 + 1.75, backUnderarm + 1}, {waist + waist / 4, bfl});
         bool shirtSide = false;
         for (const Stroke& st : shirt)
             for (std::size_t i = 0; i + 1 < st.size(); ++i)
                 if (Near(st[i], {-waist - waist / 4, -static_cast<double>(r.FrontFullLength)})) {
                     EXPECT_NEAR(Dist(st[i], st[i + 1]), shirtBack, 0.125) << at;
+                    EXPECT_NEAR(Dist(st[i], st[i + 1]), shirtDrawn, 0.125) << at;
                     shirtSide = true;
                 }
         EXPECT_TRUE(shirtSide) << at;
@@ -665,36 +690,52 @@ TEST_F(BlouseFronts, SideSeamsAreAsLongAsTheBacks)
         // Fitted pullover: its side curve against the back's (902).
         const std::vector<Stroke> pullover = Capture([] { return DraftFittedPulloverFront(713, 100); });
         const Point2D U{-(fbw + bfbw) / 4 - 0.875, -(backUnderarm + 1)};
-        const Stroke* curve = StrokeFrom(pullover, U, 1);
+        const Stroke* curve = StrokeStartingAt(pullover, U, 1);
         ASSERT_NE(curve, nullptr) << at;
-        kit::PointSeq back;
+        const double frontCurve = PolylineLength(*curve, 0, curve->size() - 2);
+        kit::PointSeq constructed;
         ASSERT_TRUE(kit::BezierPoints({{-U.x, -U.y},
                                        {-U.x, -U.y + 4},
                                        {-U.x - 3, bfl},
                                        {hip / 4 + 0.2, bfl + 4},
                                        {hip / 4 + 0.2, bfl + 6}},
-                                      12, back));
-        EXPECT_NEAR(PolylineLength(*curve, 0, curve->size() - 2),
-                    PolylineLength(back, 0, back.size() - 1), 0.125)
-            << at;
+                                      12, constructed));
+        EXPECT_NEAR(frontCurve, PolylineLength(constructed, 0, constructed.size() - 1), 0.125) << at;
+        const std::vector<Stroke> pulloverBack = back(902);
+        const Stroke* pulloverSide = StrokeOf(pulloverBack, {-U.x, -U.y}, 13);
+        ASSERT_NE(pulloverSide, nullptr) << at;
+        EXPECT_NEAR(frontCurve, PolylineLength(*pulloverSide, 0, pulloverSide->size() - 1), 0.125) << at;
 
         // Princess shirt: the side panel against the princess back (903).
         const std::vector<Stroke> princess = Capture([] { return DraftPrincessShirtFront(17, 100); });
         const double e = bfbw / 2 - bw / 2;
         const Point2D backWaist{bfbw / 2 - e / 3 + 1, bfl};
+        const Point2D Hc{hip / 4 + 0.375, bfl + 5.75};
         const double upper = Dist({bfbw / 2 + 1, backUnderarm + 1.5}, backWaist);
-        const double lower = Dist(backWaist, {hip / 4 + 0.375, bfl + 5.75});
+        const double lower = Dist(backWaist, Hc);
         const Point2D Hs{-hip / 4 - 1 - 2, -static_cast<double>(r.FrontFullLength) - 5.75};
         const Stroke* top = nullptr;
         for (const Stroke& st : princess)
             if (st.size() == 2 && std::fabs(st[0].x - (-fbw / 2 - 1 - 2)) < 1e-9)
                 top = &st;
-        const Stroke* hipSide = StrokeFrom(princess, Hs);
+        const Stroke* hipSide = StrokeStartingAt(princess, Hs);
         ASSERT_NE(top, nullptr) << at;
         ASSERT_NE(hipSide, nullptr) << at;
         // Each piece ends 1 short of the waist corner K, which the curve rounds.
         EXPECT_NEAR(Dist((*top)[0], (*top)[1]) + 1, upper, 0.125) << at;
         EXPECT_NEAR(Dist((*hipSide)[0], (*hipSide)[1]) + 1, lower, 0.125) << at;
+        // The drawn back: its hem stroke from center back runs through Hc,
+        // the straight piece to the waist curve, the curve and the piece up
+        // to the underarm.
+        const std::vector<Stroke> princessBack = back(903);
+        const Stroke* hem = nullptr;
+        for (const Stroke& st : princessBack)
+            if (st.size() > 5 && Near(st.front(), {0, bfl}))
+                hem = &st;
+        ASSERT_NE(hem, nullptr) << at;
+        ASSERT_TRUE(Near((*hem)[3], Hc)) << at;
+        EXPECT_NEAR(Dist((*top)[0], (*top)[1]), Dist((*hem)[hem->size() - 2], hem->back()), 0.125) << at;
+        EXPECT_NEAR(Dist((*hipSide)[0], (*hipSide)[1]), Dist((*hem)[3], (*hem)[4]), 0.125) << at;
     }
 }
 

@@ -35,7 +35,7 @@ protected:
     }
 };
 
-const Stroke* StrokeFrom(const std::vector<Stroke>& strokes, Point2D start, Point2D end)
+const Stroke* StrokeStartingAt(const std::vector<Stroke>& strokes, Point2D start, Point2D end)
 {
     for (const Stroke& s : strokes)
         if (s.size() >= 2 && Near(s.front(), start) && Near(s.back(), end))
@@ -125,17 +125,17 @@ TEST_F(KnitTops, DrawTheirNamedPointsFromTheSizeTable)
 TEST_F(KnitTops, CurvesRunBetweenTheirPoints)
 {
     const std::vector<Stroke> front = Capture(26, 1, 2, 1);
-    const Stroke* armhole = StrokeFrom(front, {10, 1.75}, {10.5, 11.375});
+    const Stroke* armhole = StrokeStartingAt(front, {10, 1.75}, {10.5, 11.375});
     ASSERT_NE(armhole, nullptr);
     ASSERT_EQ(armhole->size(), 50u);
     // The quadratic from D through the control point (8, 9) to F.
     const double t = 20.0 / 49;
     EXPECT_POINT((*armhole)[20], (1 - t) * (1 - t) * 10 + 2 * t * (1 - t) * 8 + t * t * 10.5,
                  (1 - t) * (1 - t) * 1.75 + 2 * t * (1 - t) * 9 + t * t * 11.375);
-    EXPECT_NE(StrokeFrom(front, {3.75, 0}, {0, 3}), nullptr);  // the neckline E to K
+    EXPECT_NE(StrokeStartingAt(front, {3.75, 0}, {0, 3}), nullptr);  // the neckline E to K
     const std::vector<Stroke> tank = Capture(37, 1, 2, 1);
-    EXPECT_NE(StrokeFrom(tank, TankD, {10, 9.375}), nullptr);
-    EXPECT_NE(StrokeFrom(tank, TankE, {0, 7}), nullptr);
+    EXPECT_NE(StrokeStartingAt(tank, TankD, {10, 9.375}), nullptr);
+    EXPECT_NE(StrokeStartingAt(tank, TankE, {0, 7}), nullptr);
 }
 
 struct FrontMarks {
@@ -207,8 +207,8 @@ TEST_F(KnitTops, BandsFitTheOpeningsTheyFinish)
         const Point2D E{k.neckPointX, 0};
         const std::vector<Stroke> front = Capture(27, 1, size, 1);
         const std::vector<Stroke> back = Capture(27, 1, size, 0);
-        const Stroke* frontNeck = StrokeFrom(front, E, {0, 3});
-        const Stroke* backNeck = StrokeFrom(back, E, {0, 1});
+        const Stroke* frontNeck = StrokeStartingAt(front, E, {0, 3});
+        const Stroke* backNeck = StrokeStartingAt(back, E, {0, 1});
         ASSERT_TRUE(frontNeck && backNeck) << what;
         // Front and back are cut on the fold: each neckline is half the opening.
         const double round = 2 * (StrokeLength(*frontNeck) + StrokeLength(*backNeck));

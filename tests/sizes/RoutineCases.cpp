@@ -164,6 +164,44 @@ Cases ShirtViewCases(const char* name)
     return cases;
 }
 
+// The garment backs with the CurrentStyleIndex values of their group (the
+// last of each is sleeveless where the garment has a sleeveless style) and
+// the tunics with every neckline option.
+Cases GarmentBackCases()
+{
+    const std::pair<int, std::vector<int>> backs[] = {
+        {901, {1, 2, 3, 4}}, {931, {5, 6}}, {903, {13, 16}}, {904, {13, 16}}, {905, {17, 20}}, {902, {21, 23}},
+    };
+    Cases cases;
+    for (const auto& [code, styles] : backs)
+        for (int style : styles)
+            cases.push_back({Item("code", code), Item("CurrentStyleIndex", style)});
+    for (const auto& [code, first] : {std::pair{930, 7}, std::pair{932, 10}})
+        for (int style = first; style < first + 3; ++style)
+            for (int option = 1; option <= 20; ++option)
+                cases.push_back({Item("code", code), Item("CurrentStyleIndex", style), Item("StyleOptionIndex", option)});
+    return cases;
+}
+
+// Each collar with the bodice it is fitted to; the men's shirts with every
+// style variant (their neckline follows StyleOptionIndex), the knit tops
+// with every size.
+Cases CollarCases()
+{
+    Cases cases;
+    const std::pair<int, int> collars[] = {{931, 950}, {931, 951}, {902, 952}, {905, 953},
+                                           {905, 954}, {905, 955}, {902, 511}, {0, 956}};
+    for (const auto& [bodice, collar] : collars)
+        cases.push_back({Item("bodiceCode", bodice), Item("collarCode", collar)});
+    for (const auto& [bodice, variants] : {std::pair{25, 12}, std::pair{36, 8}})
+        for (int variant = 1; variant <= variants; ++variant)
+            cases.push_back({Item("bodiceCode", bodice), Item("collarCode", variant), Item("StyleOptionIndex", variant)});
+    for (int bodice = 26; bodice <= 33; ++bodice)
+        for (int size = 0; size <= 4; ++size)
+            cases.push_back({Item("bodiceCode", bodice), Item("collarCode", size)});
+    return cases;
+}
+
 // Built on first use: the pants and shirt cases ask their views, whose rules
 // live in other translation units.
 const std::vector<RoutineCases>& StyleCodes()
@@ -185,7 +223,8 @@ const std::vector<RoutineCases>& StyleCodes()
              } +
              ShirtViewCases("DraftGarmentSleeve")},
         {"DraftFrontBodice", Codes({1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
-        {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110})},
+        {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110}) + GarmentBackCases()},
+        {"DraftCollar", CollarCases() + ShirtViewCases("DraftCollar")},
         {"DraftFrontNecklineVariant", Codes({3, 4, 5})},
         {"DraftBackNecklineVariant", Codes({103, 104, 105})},
         {"DraftSemiFittedFront", SemiFittedCases({{1, 650}, {4, 653}, {5, 654}})},

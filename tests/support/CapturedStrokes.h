@@ -45,11 +45,21 @@ inline bool Near(Point2D a, Point2D b)
     return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9;
 }
 
-// The first stroke that starts at p, or null.
-inline const Stroke* StrokeStartingAt(const std::vector<Stroke>& strokes, Point2D p)
+// Whether some stroke has a point within 1e-7 of p.
+inline bool Drawn(const std::vector<Stroke>& strokes, const Point2D& p)
 {
     for (const Stroke& s : strokes)
-        if (!s.empty() && Dist(s.front(), p) < 1e-9)
+        for (const Point2D& q : s)
+            if (std::fabs(q.x - p.x) < 1e-7 && std::fabs(q.y - p.y) < 1e-7)
+                return true;
+    return false;
+}
+
+// The n-th stroke that starts at p, or null.
+inline const Stroke* StrokeStartingAt(const std::vector<Stroke>& strokes, const Point2D& p, int n = 0)
+{
+    for (const Stroke& s : strokes)
+        if (!s.empty() && Dist(s.front(), p) < 1e-7 && n-- == 0)
             return &s;
     return nullptr;
 }
