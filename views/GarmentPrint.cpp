@@ -45,13 +45,6 @@ std::optional<PieceCall> PrintedCall(const GarmentPrintRequest& request, Garment
     return GarmentPieceCall(request, piece, Style.TShirtSize - ExtraSmall);
 }
 
-// The registry's routine for the call, when it takes the call's arguments.
-const DraftingRoutine* RoutineFor(const PieceCall& call)
-{
-    const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
-    return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
-}
-
 void Tell(const std::string& text)
 {
     MessageBox(Platform.MainWindow, text, "Quillmark", MsgButtons::Ok, MsgIcon::Exclamation);
@@ -62,7 +55,7 @@ void Tell(const std::string& text)
 int PrintGarmentPiece(const GarmentPrintRequest& request, GarmentPiece piece)
 {
     const std::optional<PieceCall> call = PrintedCall(request, piece);
-    const DraftingRoutine* routine = call ? RoutineFor(*call) : nullptr;
+    const DraftingRoutine* routine = call ? FindPieceRoutine(*call) : nullptr;
     if (!routine)
         return 0;
     // Every pass drafts the style the dialog was opened for, whatever a
@@ -157,7 +150,7 @@ bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowan
     Printing.UserAbort = 0;
     for (GarmentPiece piece : pieces) {
         const std::optional<PieceCall> call = PrintedCall(request_, piece);
-        if (!RoutineFor(*call)) {
+        if (!FindPieceRoutine(*call)) {
             Tell(std::string("The pattern piece \"") + GarmentPieceName(piece) +
                  "\" cannot be printed: this program has no drafting routine " + call->routine + ".");
             continue;
