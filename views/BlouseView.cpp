@@ -278,13 +278,19 @@ void BlouseView::SelectStyle(TextSink* caption) const
 
 GarmentPrintRequest BlouseView::PrintRequest() const
 {
+    GarmentPrintRequest r = Request();
+    r.pictureName = Views.PictureName;
+    return r;
+}
+
+GarmentPrintRequest BlouseView::Request() const
+{
     const BlouseChoices& c = choices_;
     GarmentPrintRequest r;
     r.garmentText = Label(FirstGroup + c.group - 1);
     r.sleeveText = Label(FirstSleeve + c.sleeve - 1);
     r.styleIndex = StyleIndex();
     r.optionIndex = OptionIndex();
-    r.pictureName = Views.PictureName;
     r.sleeve = SleevelessStyle(r.styleIndex) ? 0 : c.sleeve;
     r.pocket = c.pocket;
     r.closure = c.closure;
@@ -297,7 +303,7 @@ GarmentPrintRequest BlouseView::PrintRequest() const
 
 std::optional<PieceCall> BlouseView::PieceCallFor(GarmentPiece piece) const
 {
-    return GarmentPieceCall(PrintRequest(), piece, 0);
+    return GarmentPieceCall(Request(), piece, 0);
 }
 
 int BlouseView::DrawPiece() const

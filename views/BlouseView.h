@@ -83,6 +83,8 @@ public:
     bool Capture(PiecePreview& preview, int width, int height) const;
 
 private:
+    // The request without the picture, which comes from the shared state.
+    GarmentPrintRequest Request() const;
     void ChooseGroup(int group);
     void ChooseNeckline(int neckline);
 
