@@ -1,3 +1,5 @@
+#include "PieceCallText.h"
+
 #include "canvas/DraftContext.h"
 #include "draft/Routines.h"
 #include "draft/StyleState.h"
@@ -58,17 +60,6 @@ std::vector<std::string> Labels(const BlouseView& view, int first, int last)
         if (view.Shown(button))
             labels.push_back(view.Label(button));
     return labels;
-}
-
-// "Routine a,b" for a call, "-" for none.
-std::string Text(const std::optional<PieceCall>& call)
-{
-    if (!call)
-        return "-";
-    std::string text = call->routine;
-    for (std::size_t i = 0; i < call->arguments.size(); ++i)
-        text += (i ? "," : " ") + std::to_string(static_cast<int>(call->arguments[i]));
-    return text;
 }
 
 constexpr GarmentPiece ViewPieces[] = {GarmentPiece::Front, GarmentPiece::Back, GarmentPiece::Sleeve,
