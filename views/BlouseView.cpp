@@ -325,6 +325,15 @@ PieceDrawing BlouseView::Drawing() const
     return [this] { DrawPiece(); };
 }
 
+bool BlouseView::Paint(PiecePreview& preview, DeviceContext& dc, int width, int height, TextSink* caption,
+                       TextSink* status) const
+{
+    SelectStyle(caption);
+    if (status)
+        status->SetText("");
+    return preview.Paint(dc, width, height, Style.ViewZoom, Drawing());
+}
+
 int BlouseView::PatternIsFront() const
 {
     return shown_ == GarmentPiece::Back || shown_ == GarmentPiece::Collar ? 0 : 1;

@@ -74,6 +74,11 @@ public:
     int DrawPiece() const;
     // The preview's drawing: empty (a white preview) without a shown piece.
     PieceDrawing Drawing() const;
+    // A paint of the view's preview control: the style chosen afresh, the
+    // status line emptied, the shown piece drafted at the preview zoom.
+    // PiecePreview::Paint's result, for the window to report.
+    bool Paint(PiecePreview& preview, DeviceContext& dc, int width, int height, TextSink* caption,
+               TextSink* status) const;
     // Which way the shown piece's captured points run: the back and the
     // collar are drafted y downward.
     int PatternIsFront() const;

@@ -5,6 +5,7 @@
 #include "draft/StyleState.h"
 #include "measure/MeasurementFiles.h"
 #include "measure/MeasurementRecord.h"
+#include "platform/RecordingDC.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/ScratchFolder.h"
 #include "views/BlouseView.h"
@@ -425,6 +426,24 @@ TEST_F(BlouseViewDrafting, PreviewDraftsTheShownPiece)
     EXPECT_EQ(view.ShownPiece(), GarmentPiece::Sleeve);
     EXPECT_FALSE(view.Drawing());
     EXPECT_EQ(view.DrawPiece(), 0);
+}
+
+// Each paint starts from the choices and an empty status line.
+TEST_F(BlouseViewDrafting, PaintChoosesTheStyleAfreshAndEmptiesTheStatus)
+{
+    StringSink status, caption;
+    status.SetText("Sleeve measurements incomplete.");
+    PiecePreview preview(&status);
+    RecordingDC dc;
+    Style.ViewZoom = 9;
+    Style.CurrentStyleIndex = 0;  // as a failed check leaves it
+    const BlouseView view = After({206, 502, 515, 507});
+    EXPECT_FALSE(view.Paint(preview, dc, 300, 500, &caption, &status));
+    EXPECT_EQ(Style.CurrentStyleIndex, 11);
+    EXPECT_EQ(Style.StyleOptionIndex, 16);
+    EXPECT_EQ(status.text, "");
+    EXPECT_EQ(Draft.UnitsPerInch, 9);
+    EXPECT_GT(dc.calls.size(), 100u);
 }
 
 // Draw captures the shown piece at the capture zoom, whatever the preview's.
