@@ -1,5 +1,7 @@
 #include "views/GarmentPieces.h"
 
+#include "draft/Routines.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -192,6 +194,12 @@ std::optional<PieceCall> GarmentPieceCall(const GarmentPrintRequest& request, Ga
     case GarmentPiece::Pockets: return request.pocket ? Pockets(code, index) : Call{};
     }
     return {};
+}
+
+const DraftingRoutine* FindPieceRoutine(const PieceCall& call)
+{
+    const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
+    return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
 }
 
 const char* GarmentPieceName(GarmentPiece piece)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct DraftingRoutine;
+
 // What the blouse or the shirt view asks the garment print dialog to print:
 // its texts, the style and option index it drafts, and which of the optional
 // pieces the chosen garment has (0: none).
@@ -35,6 +37,10 @@ struct PieceCall {
 // in size `knitSize`, 0 extra small ... 4 extra large.
 std::optional<PieceCall> GarmentPieceCall(const GarmentPrintRequest& request, GarmentPiece piece,
                                           int knitSize);
+
+// The drafting registry's routine for the call, when it takes the call's
+// arguments; null when the registry has no such routine.
+const DraftingRoutine* FindPieceRoutine(const PieceCall& call);
 
 // "Front", "Back", "Sleeve", "Other", "Collar", "Pockets".
 const char* GarmentPieceName(GarmentPiece piece);

@@ -49,7 +49,7 @@ std::optional<PieceCall> PrintedCall(const GarmentPrintRequest& request, Garment
 int PrintGarmentPiece(const GarmentPrintRequest& request, GarmentPiece piece)
 {
     const std::optional<PieceCall> call = PrintedCall(request, piece);
-    const DraftingRoutine* routine = call ? RegisteredRoutine(*call) : nullptr;
+    const DraftingRoutine* routine = call ? FindPieceRoutine(*call) : nullptr;
     if (!routine)
         return 0;
     // Every pass drafts the style the dialog was opened for, whatever a
@@ -119,7 +119,7 @@ bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowan
     Printing.UserAbort = 0;
     for (GarmentPiece piece : pieces) {
         const std::optional<PieceCall> call = PrintedCall(request_, piece);
-        if (!RegisteredRoutine(*call)) {
+        if (!FindPieceRoutine(*call)) {
             TellPrintProblem(std::string("The pattern piece \"") + GarmentPieceName(piece) +
                  "\" cannot be printed: this program has no drafting routine " + call->routine + ".");
             continue;

@@ -132,7 +132,7 @@ PieceCall PantsPieceCall(const PantsChoices& p, PantsPiece piece, float waistban
 int DraftPantsPiece(const PantsChoices& pants, PantsPiece piece, float waistbandWidth)
 {
     const PieceCall call = PantsPieceCall(pants, piece, waistbandWidth);
-    const DraftingRoutine* routine = RegisteredRoutine(call);
+    const DraftingRoutine* routine = FindPieceRoutine(call);
     if (!routine)
         return 0;
     Style.PantsVent = pants.vent;

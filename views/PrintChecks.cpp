@@ -28,12 +28,6 @@ bool PrintValuesAccepted(int scale, float seamAllowance)
     return true;
 }
 
-const DraftingRoutine* RegisteredRoutine(const PieceCall& call)
-{
-    const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
-    return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
-}
-
 bool PrintBoxes::AnyChecked() const
 {
     for (bool checked : checked_)

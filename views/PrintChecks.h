@@ -1,5 +1,5 @@
 // What the print dialogs share: their piece boxes, what they check and tell
-// before they print, and the drafting registry's routine for a piece's call.
+// before they print.
 #pragma once
 
 #include "draft/Routines.h"
@@ -15,8 +15,6 @@ void TellNothingChosen();
 // True when a piece can be printed at `scale` percent with `seamAllowance`
 // inches; otherwise false after telling the user what is allowed.
 bool PrintValuesAccepted(int scale, float seamAllowance);
-// The registry's routine for the call, when it takes the call's arguments.
-const DraftingRoutine* RegisteredRoutine(const PieceCall& call);
 
 // Box 120 "Print all pattern pieces" and the piece boxes after it, up to
 // box 126. A piece box can be clicked while its piece is offered and "print

@@ -8,6 +8,7 @@
 #include "views/ShirtView.h"
 #include "support/PantsCombinations.h"
 #include "views/PantsPrint.h"
+#include "views/BlouseView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,66 +71,28 @@ Cases PantsCases(const char* routine)
     return {cases.begin(), cases.end()};
 }
 
-// The blouse view's fronts with every neckline, styling, closure, pocket and
-// sleeve its buttons combine into CurrentStyleIndex and StyleOptionIndex.
-// `code` gives the routine's style code for a styling button.
-Cases SemiFittedCases(std::initializer_list<std::pair<int, int>> stylingCodes)
+// What the blouse and top view sends a routine for its pieces:
+// the call of every choice its buttons reach, with the style and option
+// index the view sets while it drafts.
+Cases BlouseViewCases(const char* routine)
 {
     Cases cases;
-    for (const auto& [styling, code] : stylingCodes)
-        for (int neckline = 1; neckline <= 3; ++neckline)
-            cases.push_back({Item("code", code), Item("StyleOptionIndex", (neckline - 1) * 5 + styling)});
-    return cases;
-}
-
-Cases LooseBlouseCases()
-{
-    Cases cases;
-    const int codes[] = {723, 725, 724, 726};
-    for (int styling = 1; styling <= 4; ++styling) {
-        std::vector<int> options = {styling, styling + 4, styling + 10, styling + 14};
-        if (styling <= 2)  // the V neckline hides the neck tucks
-            options.push_back(styling + 8);
-        for (int option : options)
-            cases.push_back({Item("code", codes[styling - 1]), Item("StyleOptionIndex", option)});
-    }
-    return cases;
-}
-
-Cases TunicCases(int code, int firstStyle)
-{
-    Cases cases;
-    for (int style = firstStyle; style < firstStyle + 3; ++style)
-        for (int neckline = 1; neckline <= 4; ++neckline)
-            for (int closure = 0; closure <= (neckline == 1 ? 1 : 0); ++closure)
-                for (int pocket = 0; pocket <= 3; ++pocket) {
-                    const int option = neckline == 1 ? 1 + closure + 2 * pocket : 4 * neckline + pocket + 1;
-                    cases.push_back({Item("code", code), Item("option", option), Item("CurrentStyleIndex", style)});
-                }
-    return cases;
-}
-
-// The dress shirts: two stylings, four necklines, four sleeves.
-Cases ShirtCases(int firstStyle, int code1, int code2)
-{
-    Cases cases;
-    for (int style = firstStyle; style < firstStyle + 4; ++style)
-        for (int neckline = 1; neckline <= 4; ++neckline)
-            for (int styling = 1; styling <= 2; ++styling)
-                cases.push_back({Item("code", styling == 1 ? code1 : code2),
-                                 Item("StyleOptionIndex", (neckline - 1) * 2 + styling),
-                                 Item("CurrentStyleIndex", style)});
-    return cases;
-}
-
-Cases PulloverCases()
-{
-    Cases cases;
-    for (int style = 21; style <= 23; ++style)
-        for (int closure = 0; closure <= 3; ++closure)
-            for (int pocket = 0; pocket <= 1; ++pocket)
-                cases.push_back({Item("code", 713), Item("StyleOptionIndex", 2 * closure + pocket + 1),
-                                 Item("CurrentStyleIndex", style)});
+    std::set<Case> seen;
+    for (const BlouseView& view : ReachableBlouseViews())
+        for (GarmentPiece piece :
+             {GarmentPiece::Front, GarmentPiece::Back, GarmentPiece::Sleeve, GarmentPiece::Collar}) {
+            const std::optional<PieceCall> call = view.PieceCallFor(piece);
+            const DraftingRoutine* registered = call ? FindPieceRoutine(*call) : nullptr;
+            if (!registered || call->routine != routine)
+                continue;
+            Case c;
+            for (std::size_t i = 0; i < call->arguments.size(); ++i)
+                c.push_back(Item(registered->arguments[i], static_cast<int>(call->arguments[i])));
+            c.push_back(Item("CurrentStyleIndex", view.StyleIndex()));
+            c.push_back(Item("StyleOptionIndex", view.OptionIndex()));
+            if (seen.insert(c).second)
+                cases.push_back(c);
+        }
     return cases;
 }
 
@@ -202,7 +165,7 @@ Cases CollarCases()
     return cases;
 }
 
-// Built on first use: the pants and shirt cases ask their views, whose rules
+// Built on first use: the pants, blouse and shirt cases ask their views, whose rules
 // live in other translation units.
 const std::vector<RoutineCases>& StyleCodes()
 {
@@ -221,20 +184,21 @@ const std::vector<RoutineCases>& StyleCodes()
                  {"code=630", "TShirtSize=600"},
                  {"code=630", "TShirtSize=604"},
              } +
-             ShirtViewCases("DraftGarmentSleeve")},
+             ShirtViewCases("DraftGarmentSleeve") + BlouseViewCases("DraftGarmentSleeve")},
         {"DraftFrontBodice", Codes({1, 2, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})},
-        {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110}) + GarmentBackCases()},
-        {"DraftCollar", CollarCases() + ShirtViewCases("DraftCollar")},
+        {"DraftBackBodice", Codes({101, 102, 106, 107, 108, 109, 110}) + GarmentBackCases() +
+                                BlouseViewCases("DraftBackBodice")},
+        {"DraftCollar", CollarCases() + ShirtViewCases("DraftCollar") + BlouseViewCases("DraftCollar")},
         {"DraftFrontNecklineVariant", Codes({3, 4, 5})},
         {"DraftBackNecklineVariant", Codes({103, 104, 105})},
-        {"DraftSemiFittedFront", SemiFittedCases({{1, 650}, {4, 653}, {5, 654}})},
-        {"DraftSemiFittedUnderarmDartFront", SemiFittedCases({{2, 651}})},
-        {"DraftSemiFittedShoulderDartFront", SemiFittedCases({{3, 652}})},
-        {"DraftLooseBlouseFront", LooseBlouseCases()},
-        {"DraftTunicFront", TunicCases(720, 7) + TunicCases(721, 10)},
-        {"DraftPrincessShirtFront", ShirtCases(13, 17, 12)},
-        {"DraftLooseShirtFront", ShirtCases(17, 716, 717)},
-        {"DraftFittedPulloverFront", PulloverCases()},
+        {"DraftSemiFittedFront", BlouseViewCases("DraftSemiFittedFront")},
+        {"DraftSemiFittedUnderarmDartFront", BlouseViewCases("DraftSemiFittedUnderarmDartFront")},
+        {"DraftSemiFittedShoulderDartFront", BlouseViewCases("DraftSemiFittedShoulderDartFront")},
+        {"DraftLooseBlouseFront", BlouseViewCases("DraftLooseBlouseFront")},
+        {"DraftTunicFront", BlouseViewCases("DraftTunicFront")},
+        {"DraftPrincessShirtFront", BlouseViewCases("DraftPrincessShirtFront")},
+        {"DraftLooseShirtFront", BlouseViewCases("DraftLooseShirtFront")},
+        {"DraftFittedPulloverFront", BlouseViewCases("DraftFittedPulloverFront")},
         {"DraftSkirtFront", Codes({401, 402, 403})},
         {"DraftSkirtBack", Codes({411, 412, 413})},
         {"DraftPantsFront", PantsCases("DraftPantsFront")},

@@ -1,3 +1,4 @@
+#include "PieceCallText.h"
 #include "PrintedPages.h"
 
 #include "canvas/DraftContext.h"
@@ -36,17 +37,6 @@ GarmentPrintRequest Request(int code, int index, int sleeve = 1, int pocket = 0,
     r.closure = closure;
     r.collar = collar;
     return r;
-}
-
-// "Routine a,b" for a call, "-" for none.
-std::string Text(const std::optional<PieceCall>& call)
-{
-    if (!call)
-        return "-";
-    std::string text = call->routine;
-    for (std::size_t i = 0; i < call->arguments.size(); ++i)
-        text += (i ? "," : " ") + std::to_string(static_cast<int>(call->arguments[i]));
-    return text;
 }
 
 // The six pieces of a request in print order: front, back, sleeve, pockets,

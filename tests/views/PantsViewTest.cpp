@@ -276,7 +276,7 @@ TEST(PantsDispatch, EachPieceGoesToItsRoutineWithItsArguments)
         SCOPED_TRACE(c.call);
         const PieceCall call = PantsPieceCall(c.pants, c.piece, 2.0f);
         EXPECT_EQ(Text(call), c.call);
-        EXPECT_NE(RegisteredRoutine(call), nullptr);
+        EXPECT_NE(FindPieceRoutine(call), nullptr);
     }
 }
 
