@@ -142,8 +142,8 @@ def write(name, view, marks, figure=None):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, spec in PICTURES.items():
-        write(name, *spec)
+    for name, figure in PICTURES.items():
+        write(name, *figure)
 
 
 if __name__ == "__main__":

@@ -52,10 +52,10 @@ void AddMenuBar(View view, const MenuSpec& menu)
         FitToLayout(view);
 }
 
-int RunPopupMenu(View view, const MenuSpec& spec, int globalX, int globalY)
+int RunPopupMenu(View view, const MenuSpec& items, int globalX, int globalY)
 {
     QMenu menu(view->window);
-    AddEntries(view, &menu, spec.entries, false);
+    AddEntries(view, &menu, items.entries, false);
     const QAction* chosen = menu.exec(QPoint(globalX, globalY));
     return chosen ? chosen->data().toInt() : 0;
 }
