@@ -3,6 +3,7 @@
 // calibration and the copy-shop page.
 
 #include "PdfReading.h"
+#include "TestPieces.h"
 
 #include "canvas/Canvas.h"
 #include "canvas/DraftContext.h"
@@ -31,29 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double Margin = 0.25;  // inches around the printable area
-
-PieceDrawing Box(double width, double height)
-{
-    return [=] {
-        SetPieceTitle("Test box");
-        CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
-        CanvasMoveTo(0, 0);
-        CanvasLineTo(width, 0);
-        CanvasLineTo(width, height);
-        CanvasLineTo(0, height);
-        CanvasLineTo(0, 0);
-    };
-}
-
-// A line 12 inches across and one 15 inches down from the same corner: two
-// columns and two rows of pages, and nothing on the lower right one (B2).
-void Corner()
-{
-    SetPieceTitle("Corner");
-    CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
-    CanvasLine(0, 0, 12, 0);
-    CanvasLine(0, 0, 0, 15);
-}
 
 // A 10-inch line down the page at x = 1 and a 10-inch line across at y = 5.
 void Rulers()

@@ -11,6 +11,8 @@
 #include "views/PrintCalibration.h"
 #include "views/PageLayout.h"
 #include "views/PrintTiled.h"
+// After the page layout: its Box is a struct, the test piece Box() a function.
+#include "TestPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -31,20 +33,6 @@ const char* const PiecePen = "pen solid 2 000000";
 
 // The tiles alone, every one of them: how the pages are cut.
 const PrintOptions TilesOnly{.pageMap = false, .skipBlank = false, .calibration = std::nullopt};
-
-// A rectangle from the origin, `width` by `height` inches, y downward.
-PieceDrawing Box(double width, double height)
-{
-    return [=] {
-        SetPieceTitle("Test box");
-        CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
-        CanvasMoveTo(0, 0);
-        CanvasLineTo(width, 0);
-        CanvasLineTo(width, height);
-        CanvasLineTo(0, height);
-        CanvasLineTo(0, 0);
-    };
-}
 
 Calls Texts(const Calls& page)
 {
@@ -310,16 +298,6 @@ TEST_F(PrintTiledTest, AScaleThatCannotBeDrawnIsRefusedBeforeAnythingShows)
         EXPECT_EQ(Draft.PrinterMode, 0);
         EXPECT_EQ(printer.devicesOpen, 0);
     }
-}
-
-// Two lines from one corner, 12 inches across and 15 down: nothing on the
-// lower right page of the two by two.
-void Corner()
-{
-    SetPieceTitle("Corner");
-    CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
-    CanvasLine(0, 0, 12, 0);
-    CanvasLine(0, 0, 0, 15);
 }
 
 TEST_F(PrintTiledTest, TheProgressCountsOnlyThePagesPrinted)
