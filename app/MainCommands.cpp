@@ -3,9 +3,13 @@
 #include "app/Configuration.h"
 #include "app/Shell.h"
 #include "app/WorkingFolder.h"
+#include "canvas/DraftContext.h"
+#include "draft/Collars.h"
 #include "measure/MeasurementFiles.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "views/PrintTiled.h"
 
 #include <cstring>
 
@@ -57,4 +61,14 @@ std::string AboutText()
                        "Drafts full-size sewing patterns from one person's body measurements: "
                        "slopers, blouses and tops, shirts and pants.\n\nVersion ") +
            QUILLMARK_VERSION;
+}
+
+int PrintBiasBinding(WindowHandle window)
+{
+    if (MessageBox(Platform.MainWindow, "Print bias binding?", "Bias binding", MsgButtons::YesNo) !=
+        MsgAnswer::Yes)
+        return 0;
+    Printing.UserAbort = 0;
+    Draft.UnitsPerInch = 100;
+    return PrintTiled(window, [] { DraftCollar(0, 956, 100); });
 }

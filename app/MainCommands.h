@@ -3,6 +3,8 @@
 // the question before quitting, the about text.
 #pragma once
 
+#include "platform/Dialogs.h"
+
 #include <string>
 
 // The buttons of the startup screen.
@@ -30,6 +32,10 @@ const char* SwitchUnits();
 // program may end, either with nothing unsaved or when the user answers Yes
 // to "You have unsaved measurements. Quit anyway?".
 bool MayQuit();
+
+// Print > Bias Binding: asks "Print bias binding?" and on Yes prints the bias
+// binding piece full size over the pages it needs. 1 when it was printed.
+int PrintBiasBinding(WindowHandle window);
 
 extern const char* const AboutTitle;  // "Quillmark 4 Orvane"
 // The about box's text: the product, what it does, its version.

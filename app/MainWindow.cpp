@@ -102,7 +102,7 @@ const MainCommand Commands[] = {
     {118, nullptr, CommandKind::Window},
     {120, [](View main) { ShowSlopersView(vwGetViewWindow(main)); }, CommandKind::Window},
     // The bias binding piece.
-    {419, nullptr},
+    {419, [](View main) { PrintBiasBinding(vwGetViewWindow(main)); }},
     {418, Preferences},
     {UnitsMenuItem, [](View main) { vwSetMenuItemText(main, UnitsMenuItem, SwitchUnits()); }},
     {414, [](View) { ShowHelpPage(HelpContentsPage); }},

@@ -4,6 +4,9 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/ScratchFolder.h"
+#include "views/RecordingPrinter.h"
+#include "canvas/DraftContext.h"
+#include "platform/Printer.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +122,25 @@ TEST(About, TextNamesTheProductAndItsVersion)
     const std::string text = AboutText();
     EXPECT_EQ(text.rfind("Quillmark 4 Orvane", 0), 0u);
     EXPECT_NE(text.find("Version 0.1"), std::string::npos);
+}
+
+TEST_F(MainCommands, BiasBindingPrintsOnYesAtFullSize)
+{
+    RecordingPrinterBackend printer;
+    ASSERT_EQ(LoadCommandLineFile("woman12.std"), 1);
+    dialogs.shown.clear();
+
+    dialogs.answers.push_back(MsgAnswer::No);
+    EXPECT_EQ(PrintBiasBinding(nullptr), 0);
+    EXPECT_TRUE(printer.jobs.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(Shown(0), "Print bias binding?");
+    EXPECT_EQ(dialogs.shown[0].title, "Bias binding");
+
+    dialogs.answers.push_back(MsgAnswer::Yes);
+    EXPECT_EQ(PrintBiasBinding(nullptr), 1);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_TRUE(printer.jobs[0].ended);
+    EXPECT_FALSE(printer.jobs[0].pages.empty());
+    EXPECT_EQ(Draft.UnitsPerInch, 100);
 }
