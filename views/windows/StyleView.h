@@ -11,6 +11,7 @@ constexpr int PreviewControl = 902;
 constexpr int DrawControl = 136;
 constexpr int PrintControl = 698;
 constexpr int ZoomControlA = 230, ZoomControlB = 231;
+constexpr int StylePictureControl = 119;
 
 // A style view's preview and its status line.
 struct StylePreview {
@@ -18,6 +19,16 @@ struct StylePreview {
     FieldSink status;
     PiecePreview preview;
     int width = 0, height = 0;  // the preview control's size at its last paint
+};
+
+// A view's caption as the place the style names write the garment's title.
+class CaptionSink : public TextSink {
+public:
+    explicit CaptionSink(View view) : view_(view) {}
+    void SetText(std::string_view text) override { vwSetCaption(view_, std::string(text)); }
+
+private:
+    View view_;
 };
 
 // The message a view posts to itself after a paint that met a fault.
@@ -33,6 +44,9 @@ bool ZoomButtonPressed(View view, const ViewMessage& message, int plusId);
 // the preview zoom; a fault is told once, after the paint.
 void PaintStylePreview(View view, const ViewMessage& paint, StylePreview& preview,
                        const PieceDrawing& draw, bool clearStatus);
+// Shows the style picture of `stem` in the picture control; none for a stem
+// without a picture file.
+void ShowStylePicture(View view, const std::string& stem);
 // True when `message` is the posted fault, after telling the user.
 bool MeasurementFaultPosted(const ViewMessage& message);
 // The message box about measurements that cannot be drafted.
