@@ -267,6 +267,13 @@ TEST_F(BlouseViewWindowTest, DrawOpensTheEditorOnTheShownPieceTheRightWayUp)
             EXPECT_TRUE(ViewWidget(view)->isEnabled());
         }
         EXPECT_TRUE(dialogs.shown.empty());
+
+        // A sleeveless pullover's sleeve is nothing to draw.
+        Press(view, SleeveButton);
+        Press(view, 503);
+        EXPECT_FALSE(Button(view, DrawControl)->isEnabled());
+        Press(view, 502);
+        EXPECT_TRUE(Button(view, DrawControl)->isEnabled());
     });
 }
 

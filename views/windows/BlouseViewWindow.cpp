@@ -19,34 +19,43 @@ constexpr OptionFrame OptionFrames[] = {
     {243, Zipper, NoClosure},       {244, ChestPocket, NoPocket},
 };
 
-bool Between(int value, int first, int last) { return value >= first && value <= last; }
+// The view's own buttons: garments, pieces, and the options.
+struct ButtonRange {
+    int first, last;
+};
+constexpr ButtonRange ViewButtons[] = {
+    {FirstGroup, LastGroup}, {FrontButton, CollarButton}, {FirstSleeve, LastStyling}};
 
 bool IsViewButton(int id)
 {
-    return Between(id, FirstGroup, LastGroup) || Between(id, FrontButton, CollarButton) ||
-           Between(id, FirstSleeve, LastStyling);
+    for (const ButtonRange& range : ViewButtons)
+        if (id >= range.first && id <= range.last)
+            return true;
+    return false;
 }
 
-// Puts every button as the choices have it: shown, labelled, enabled, checked.
+// Puts every button as the choices have it: shown, labelled, enabled,
+// checked.
 void ShowChoices(View view, const BlouseView& choices)
 {
-    for (int id = FirstGroup; id <= LastStyling; ++id) {
-        if (!IsViewButton(id))
-            continue;
-        const bool shown = choices.Shown(id);
-        vwShowField(view, id, shown);
-        if (!shown)
-            continue;
-        vwSetFieldString(view, id, choices.Label(id));
-        vwEnableField(view, id, choices.Enabled(id));
-        vwCheckField(view, id, choices.Checked(id));
-    }
+    for (const ButtonRange& range : ViewButtons)
+        for (int id = range.first; id <= range.last; ++id) {
+            const bool shown = choices.Shown(id);
+            vwShowField(view, id, shown);
+            if (!shown)
+                continue;
+            vwSetFieldString(view, id, choices.Label(id));
+            vwEnableField(view, id, choices.Enabled(id));
+            vwCheckField(view, id, choices.Checked(id));
+        }
     for (const OptionFrame& frame : OptionFrames) {
         bool any = false;
         for (int id = frame.first; id <= frame.last; ++id)
             any = any || choices.Shown(id);
         vwShowField(view, frame.id, any);
     }
+    // A piece the garment lacks leaves nothing to draw into the editor.
+    vwEnableField(view, DrawControl, static_cast<bool>(choices.Drawing()));
 }
 
 // The style of the choices, with its title in the caption and its picture.
