@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "views/PantsView.h"
 #include "views/PrintChecks.h"
+#include "views/PrintTiled.h"
 
 #include <vector>
 
@@ -57,12 +58,13 @@ public:
     std::vector<PantsPiece> ChosenPieces() const;
 
     // OK: prints the chosen pieces at `scale` percent with the waistband
-    // width WaistbandWidth(`waistbandWidth`) and `seamAllowance` inches, each
-    // over as many pages as it needs with `asking` disabled, until the user
+    // width WaistbandWidth(`waistbandWidth`) and `seamAllowance` inches, one
+    // job each as `options` ask, with `asking` disabled, until the user
     // cancels a job or a job fails. Then the scale is the preview zoom again.
     // False, after telling the user, when nothing is chosen or a value
     // cannot be printed with: the dialog stays. True when the dialog closes.
-    bool Print(WindowHandle asking, int scale, float waistbandWidth, float seamAllowance);
+    bool Print(WindowHandle asking, int scale, float waistbandWidth, float seamAllowance,
+               const PrintOptions& options);
 
 private:
     PantsPrintRequest request_;
