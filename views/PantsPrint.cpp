@@ -61,6 +61,11 @@ bool PantsPrintDialog::Enabled(int box) const { return boxes_.Enabled(box, Offer
 
 bool PantsPrintDialog::Checked(int box) const { return boxes_.Checked(box); }
 
+bool PantsPrintDialog::ShownChecked(int box) const
+{
+    return Checked(box) || (PrintAllPieces() && Offers(box));
+}
+
 void PantsPrintDialog::Click(int box)
 {
     if (Enabled(box))

@@ -38,6 +38,10 @@ public:
     // their piece and "print all" is off.
     bool Enabled(int box) const;
     bool Checked(int box) const;
+    // What a box shows: its own check, and while "print all" is on a check
+    // on every box whose piece prints, so that the greyed boxes say what
+    // OK prints.
+    bool ShownChecked(int box) const;
     // A click on an enabled box turns it over; on any other, nothing.
     void Click(int box);
     bool PrintAllPieces() const { return boxes_.PrintAllPieces(); }

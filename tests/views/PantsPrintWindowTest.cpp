@@ -154,19 +154,22 @@ TEST_F(PantsPrintWindowTest, OkAndThePieceBoxesFollowTheChoice)
 
         Tick(view, FrontBox);
         Tick(view, PrintAll);
-        for (int box : {FrontBox, BackBox, WaistbandBox, PocketsBox})
+        for (int box : {FrontBox, BackBox, WaistbandBox, PocketsBox}) {
             EXPECT_FALSE(Enabled(view, box)) << box;
+            EXPECT_TRUE(vwIsFieldChecked(view, box)) << box << ": every piece prints";
+        }
         EXPECT_TRUE(Enabled(view, IdOk));
         Tick(view, PrintAll);
         for (int box : {FrontBox, BackBox, WaistbandBox, PocketsBox})
             EXPECT_TRUE(Enabled(view, box)) << box;
         EXPECT_TRUE(vwIsFieldChecked(view, FrontBox)) << "the front is still chosen";
+        EXPECT_FALSE(vwIsFieldChecked(view, BackBox)) << "the back was not";
         EXPECT_EQ(vwGetFieldString(view, IdOk), "Print");
     });
 
     // The waistband box and its width go with pants that have a separate
     // waistband; the pockets with all but the stretch pants. "Print all"
-    // gives back only the boxes that offer their piece.
+    // checks only the boxes whose piece it prints, and gives back only them.
     const struct {
         const char* what;
         std::vector<int> clicks;
@@ -186,9 +189,12 @@ TEST_F(PantsPrintWindowTest, OkAndThePieceBoxesFollowTheChoice)
             EXPECT_EQ(Enabled(view, WaistbandWidthField), c.waistband);
             EXPECT_EQ(Enabled(view, PocketsBox), c.pockets);
             Tick(view, PrintAll);
+            EXPECT_EQ(vwIsFieldChecked(view, WaistbandBox), c.waistband);
+            EXPECT_EQ(vwIsFieldChecked(view, PocketsBox), c.pockets);
             Tick(view, PrintAll);
             EXPECT_EQ(Enabled(view, WaistbandBox), c.waistband);
             EXPECT_EQ(Enabled(view, PocketsBox), c.pockets);
+            EXPECT_FALSE(vwIsFieldChecked(view, WaistbandBox));
         });
     }
 }

@@ -39,7 +39,7 @@ void ShowBoxes(View view, const PantsPrintDialog& dialog)
 {
     for (int box : Boxes) {
         vwEnableField(view, box, dialog.Enabled(box));
-        vwCheckField(view, box, dialog.Checked(box));
+        vwCheckField(view, box, dialog.ShownChecked(box));
     }
     vwEnableField(view, WaistbandWidthField, dialog.WaistbandWidthEnabled());
     vwSetFieldString(view, IdOk, dialog.OkText());
