@@ -116,7 +116,7 @@ TEST_F(PantsPrintWindowTest, OpensOnTheStyleWithNothingChosen)
         EXPECT_EQ(vwGetCaption(view), "Pattern Printing");
         EXPECT_EQ(vwGetFieldString(view, 149), "woman12.std");
         EXPECT_EQ(vwGetFieldString(view, 298), "Basic Pants");
-        EXPECT_EQ(vwGetFieldString(view, 297), "  Pleat   Back zipper   Basic Waistband");
+        EXPECT_EQ(vwGetFieldString(view, 297), "Pleat   Back zipper   Basic Waistband");
         auto* picture = dynamic_cast<PictureControl*>(FieldWidget(view, 242));
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->Shown().IsNull()) << picture->Source().toStdString();

@@ -7,6 +7,8 @@
 #include "views/StyleNames.h"
 #include "views/windows/PrintOptionBoxes.h"
 
+#include <string>
+
 using namespace pants_print;
 
 namespace {
@@ -51,7 +53,9 @@ void OpenDialog(View view, const PantsPrintDialog& dialog)
     const PantsPrintRequest& request = dialog.Request();
     vwSetFieldString(view, RecordNameText, Record().RecordName);
     vwSetFieldString(view, StyleNameText, request.styleName);
-    vwSetFieldString(view, DescriptionText, request.description);
+    // The description's blanks part its words; it has a line of its own here.
+    const std::size_t first = request.description.find_first_not_of(' ');
+    vwSetFieldString(view, DescriptionText, first == std::string::npos ? "" : request.description.substr(first));
     if (const std::string picture = StylePicturePath(request.pictureName); !picture.empty())
         vwSetFieldString(view, Picture, "@BITMAP(" + picture + ")");
     vwSetFieldString(view, PocketsBox, dialog.PocketsText());
