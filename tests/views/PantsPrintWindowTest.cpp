@@ -74,19 +74,20 @@ protected:
         Draft.SeamAllowance = 0.625f;
     }
 
-    // Opens the dialog on `request` and runs `steps` once it is up; Cancel
-    // closes it afterwards unless a step did.
+    // Opens the dialog on `request` and runs `steps` once it is up; the
+    // close box closes it afterwards unless a step did.
     void WithDialog(const PantsPrintRequest& request, const std::function<void(View)>& steps)
     {
         bool ran = false;
         WhenLoopRuns([&] {
-            View view = vwGetView(HandleOf(QApplication::activeModalWidget()));
-            ASSERT_NE(view, nullptr);
-            ASSERT_EQ(vwGetViewTemplate(view), 1500);
-            steps(view);
-            ran = true;
-            if (ViewWidget(view)->isVisible())
-                Press(view, IdCancel);
+            QWidget* modal = QApplication::activeModalWidget();
+            const View view = modal ? vwGetView(HandleOf(modal)) : nullptr;
+            if (view && vwGetViewTemplate(view) == 1500) {
+                steps(view);
+                ran = true;
+            }
+            if (modal && modal->isVisible())
+                modal->close();
         });
         OpenPantsPrintDialog(nullptr, request);
         EXPECT_TRUE(ran);
@@ -254,10 +255,12 @@ TEST_F(PantsPrintJobsTest, AValueThatCannotPrintIsToldAndTheDialogStays)
         EXPECT_EQ(dialogs.shown[1].text, "The seam allowance must be 0 or from 0.001 to 10 inches.");
         EXPECT_TRUE(printer.jobs.empty());
 
-        // Half size, no seam allowance: the front prints as typed.
+        // Half size, no seam allowance: the front prints as typed, with the
+        // dialog waiting behind the progress dialog.
         Type(view, ScaleField, "50");
         Type(view, SeamAllowanceField, "0");
         Press(view, IdOk);
+        EXPECT_EQ(RecordedProgress::owner, vwGetViewWindow(view));
         EXPECT_FALSE(ViewWidget(view)->isVisible());
     });
     ASSERT_EQ(printer.jobs.size(), 1u);

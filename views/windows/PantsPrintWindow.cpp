@@ -7,6 +7,8 @@
 #include "views/StyleNames.h"
 #include "views/windows/PrintOptionBoxes.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 using namespace pants_print;
@@ -27,14 +29,6 @@ struct PantsPrintWindow {
     float waistbandWidth = Views.WaistbandWidth;
     float seamAllowance = Draft.SeamAllowance;
 };
-
-bool IsPieceBox(int control)
-{
-    for (int box : Boxes)
-        if (box == control)
-            return true;
-    return false;
-}
 
 // Every box, the waistband width field and OK as the dialog's state has them.
 void ShowBoxes(View view, const PantsPrintDialog& dialog)
@@ -75,7 +69,7 @@ int fnPRTPATWndProc(View view, const ViewMessage& message, PantsPrintWindow& win
             return 1;
         if (message.notify != Notify::Clicked)
             break;
-        if (IsPieceBox(message.control)) {
+        if (std::ranges::find(Boxes, message.control) != std::end(Boxes)) {
             window.dialog.Click(message.control);
             ShowBoxes(view, window.dialog);
             return 1;
