@@ -60,6 +60,7 @@ void OpenDialog(View view, const GarmentPrintDialog& dialog)
     vwSetFieldString(view, RecordNameText, Record().RecordName);
     vwSetFieldString(view, GarmentText, WithoutMnemonics(request.garmentText));
     vwSetFieldString(view, SleeveText, WithoutMnemonics(request.sleeveText));
+    vwShowField(view, SleeveText, !request.sleeveText.empty());
     vwShowField(view, SizeFrame, dialog.ShowsSizeFrame());
     const std::string picture = StylePicturePath(request.pictureName);
     if (!picture.empty())
