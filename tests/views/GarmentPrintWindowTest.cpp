@@ -1,6 +1,7 @@
 // The garment print dialog driven as the user drives it: its texts, the
 // piece boxes and the print button in step with the clicks, the knit tops'
 // size frame, the print options, and what OK prints.
+#include "PdfReading.h"
 #include "PrintedPages.h"
 
 #include "canvas/DraftContext.h"
@@ -9,9 +10,13 @@
 #include "measure/MeasurementFiles.h"
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/ViewControls.h"
 #include "platform_qt/ViewTestSupport.h"
+#include "support/TempPath.h"
+#include "views/BlouseView.h"
 #include "views/GarmentPrint.h"
+#include "views/ShirtView.h"
 #include "views/StyleNames.h"
 #include "views/windows/GarmentPrintWindow.h"
 #include "views/windows/PrintOptionBoxes.h"
@@ -25,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -346,4 +354,155 @@ TEST_F(GarmentPrintWindowTest, CancelStopsBeforeTheNextPiece)
     EXPECT_TRUE(printer.jobs[0].abandoned);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Draft.UnitsPerInch, Style.ViewZoom);
+}
+
+namespace {
+
+// A row of the print dispatch: how its view reaches the garment, and the
+// pieces print-all prints for it in print order.
+struct GarmentRow {
+    const char* what;
+    bool shirtView;  // else the blouse view
+    std::vector<int> clicks;
+    std::vector<GarmentPiece> pieces;
+};
+
+// The view state a row's clicks reach: its print request and the preview's
+// drawing of each piece the view can show.
+struct RowView {
+    GarmentPrintRequest request;
+    std::function<std::optional<PieceDrawing>(GarmentPiece)> preview;
+};
+
+// The piece buttons, the same in both views.
+int PieceButton(GarmentPiece piece)
+{
+    switch (piece) {
+    case GarmentPiece::Front: return blouse_view::FrontButton;
+    case GarmentPiece::Back: return blouse_view::BackButton;
+    case GarmentPiece::Sleeve: return blouse_view::SleeveButton;
+    case GarmentPiece::Collar: return blouse_view::CollarButton;
+    default: return 0;  // the pocket pieces and the plackets have no preview
+    }
+}
+
+// `select` is what the view runs at the start of every paint.
+template <typename StyleView, typename Select>
+RowView ReachRow(const std::vector<int>& clicks, Select select)
+{
+    StyleView view;
+    for (int id : clicks)
+        view.Click(id);
+    select(view);
+    RowView row;
+    row.request = view.PrintRequest();
+    row.preview = [view, select](GarmentPiece piece) -> std::optional<PieceDrawing> {
+        StyleView shown = view;
+        const int button = PieceButton(piece);
+        if (!button || !shown.Enabled(button))
+            return {};
+        shown.Click(button);
+        return [shown, select]() mutable {
+            select(shown);
+            shown.DrawPiece();
+        };
+    };
+    return row;
+}
+
+// The title a job's pages carry: "<title>  -  Scale: 100%".
+std::string PrintedTitle(const Job& job)
+{
+    for (const std::string& call : job.empty() ? Calls{} : job.back())
+        if (const std::string title = FirstGroup(call, R"(^text -?\d+ -?\d+ (.*)  -  Scale: 100%)"); !title.empty())
+            return title;
+    return "";
+}
+
+}  // namespace
+
+// Every garment row of the print dispatch, printed through the dialog with
+// print all on a standard size: each piece is its own PDF with the pages the
+// piece needs, and each piece the view previews prints segment for segment
+// as its preview draws it (the knit tops in the preview's size, Medium).
+TEST_F(GarmentPrintWindowTest, EveryGarmentRowPrintsThePiecesItsViewPreviews)
+{
+    using P = GarmentPiece;
+    const P F = P::Front, B = P::Back, S = P::Sleeve, C = P::Collar, K = P::Pockets, O = P::Other;
+    const GarmentRow rows[] = {
+        {"semi-fitted blouse", false, {}, {F, B, S}},
+        {"loose blouse, band collar", false, {204, 516}, {F, B, S, C}},
+        {"loose tunic, placket, patch pockets", false, {205, 510, 506}, {F, B, S, K, O}},
+        {"semi-fitted tunic, welt pockets", false, {206, 507}, {F, B, S, K}},
+        {"fitted dress shirt", false, {207}, {F, B, S, C}},
+        {"loose dress shirt", false, {208}, {F, B, S, C}},
+        {"pullover, placket, chest pocket", false, {209, 510, 505}, {F, B, S, K, C, O}},
+        {"fitted men's shirt, chest pocket", true, {203, 505}, {F, B, S, K, C}},
+        {"loose men's shirt", true, {204}, {F, B, S, C}},
+        {"T-shirt, convertible collar, placket", true, {205, 513, 510}, {F, B, S, C, O}},
+        {"turtleneck", true, {206}, {F, B, S}},
+        {"tank top", true, {208}, {F, B}},
+    };
+    QtPrinterBackend pdfPrinter;
+    for (const GarmentRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        const RowView view =
+            row.shirtView ? ReachRow<ShirtView>(row.clicks, [](ShirtView& v) { v.Select(nullptr); })
+                          : ReachRow<BlouseView>(row.clicks, [](BlouseView& v) { v.SelectStyle(nullptr); });
+        const GarmentPrintRequest& request = view.request;
+        const bool knit = (request.styleIndex >= 26 && request.styleIndex <= 34) || request.styleIndex == 37;
+        const auto printAll = [knit](View dialog) {
+            if (knit)
+                Press(dialog, 602);  // Medium
+            Press(dialog, PrintAll);
+            Press(dialog, IdOk);
+            EXPECT_FALSE(Open(dialog));
+        };
+
+        Printing.Backend = &printer;
+        Printing.Setup = printer.DefaultSetup();
+        printer.jobs.clear();
+        WithDialog(request, printAll);
+        EXPECT_TRUE(dialogs.shown.empty()) << (dialogs.shown.empty() ? "" : dialogs.shown[0].text);
+        ASSERT_EQ(printer.jobs.size(), row.pieces.size());
+        const std::deque<RecordedJob> printed = std::move(printer.jobs);
+        std::vector<Job> expected;
+        for (std::size_t i = 0; i < row.pieces.size(); ++i) {
+            const P piece = row.pieces[i];
+            SCOPED_TRACE(GarmentPieceName(piece));
+            const std::optional<PieceDrawing> preview = view.preview(piece);
+            EXPECT_EQ(preview.has_value(), piece != K && piece != O) << "the view previews it";
+            if (preview) {
+                printer.jobs.clear();
+                SetPieceTitle("");
+                Draft.UnitsPerInch = 100;
+                ASSERT_EQ(PrintTiled(nullptr, *preview, {}), 1);
+                expected.push_back(Pages(printer.jobs.back()));
+            } else {
+                expected.push_back(PrintedAlone(request, *GarmentPieceCall(request, piece, 2), {}));
+            }
+            EXPECT_EQ(Pages(printed[i]), expected.back());
+            EXPECT_FALSE(PrintedTitle(expected.back()).empty());
+        }
+
+        // The same through the program's own PDF printing, a file a piece.
+        Printing.Backend = &pdfPrinter;
+        Printing.Setup = PdfSetup("Letter", "");
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < row.pieces.size(); ++i) {
+            files.push_back(TestTempPath("garment-" + std::to_string(i) + ".pdf"));
+            std::remove(files.back().c_str());
+            dialogs.fileAnswers.push_back({true, files.back()});
+        }
+        WithDialog(request, printAll);
+        EXPECT_TRUE(dialogs.fileAnswers.empty());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            SCOPED_TRACE(GarmentPieceName(row.pieces[i]));
+            ASSERT_EQ(PageCount(files[i]), static_cast<int>(expected[i].size()));
+            const std::string text = PageText(files[i], PageCount(files[i]));
+            // pdftotext makes one blank of every gap between words.
+            EXPECT_NE(text.find(PrintedTitle(expected[i]) + " - Scale: 100%"), std::string::npos) << text;
+        }
+    }
+    Printing.Backend = &printer;
 }
