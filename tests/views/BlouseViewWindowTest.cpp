@@ -11,6 +11,7 @@
 #include "platform_qt/ViewTestSupport.h"
 #include "support/ScratchFolder.h"
 #include "views/BlouseView.h"
+#include "views/GarmentPrint.h"
 #include "views/StyleNames.h"
 #include "views/windows/BlouseViewWindow.h"
 
@@ -275,6 +276,41 @@ TEST_F(BlouseViewWindowTest, DrawOpensTheEditorOnTheShownPieceTheRightWayUp)
         Press(view, 502);
         EXPECT_TRUE(Button(view, DrawControl)->isEnabled());
     });
+}
+
+// The print dialog gets the choices as the view has them, and leaves them
+// so: a sleeveless fitted dress shirt offers no sleeve and is still shown
+// after a Cancel.
+TEST_F(BlouseViewWindowTest, PrintOpensTheDialogOnTheChoicesAndLeavesThem)
+{
+    WithView([&](View view) {
+        Press(view, 207);
+        Press(view, 504);
+        Press(view, BackButton);
+        bool printing = false;
+        WhenLoopRuns([&] {
+            View dialog = vwGetView(HandleOf(QApplication::activeModalWidget()));
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_EQ(vwGetViewTemplate(dialog), 1901);
+            printing = true;
+            EXPECT_FALSE(ViewWidget(view)->isEnabled()) << "the view waits behind the dialog";
+            EXPECT_EQ(vwGetFieldString(dialog, 298), "Fitted dress shirt");
+            EXPECT_EQ(vwGetFieldString(dialog, 297), "Sleeveless");
+            EXPECT_FALSE(Button(dialog, garment_print::SleeveBox)->isEnabled());
+            EXPECT_TRUE(Button(dialog, garment_print::CollarBox)->isEnabled());
+            Press(dialog, IdCancel);
+        });
+        Press(view, PrintControl);
+        EXPECT_TRUE(printing);
+        EXPECT_TRUE(ViewWidget(view)->isEnabled());
+        EXPECT_GT(InkIn(view), 50) << "the back at the preview's zoom";
+        EXPECT_EQ(Draft.UnitsPerInch, Style.ViewZoom);
+        EXPECT_EQ(Style.CurrentStyleIndex, 16);
+        EXPECT_EQ(vwGetCaption(view), "Fitted dress shirt - Sleeveless");
+        EXPECT_TRUE(vwIsFieldChecked(view, 504));
+        EXPECT_TRUE(vwIsFieldChecked(view, BackButton));
+    });
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(BlouseViewWindowTest, AMeasurementFaultIsToldOnce)

@@ -2,6 +2,7 @@
 
 #include "draft/StyleState.h"
 #include "views/StyleNames.h"
+#include "views/windows/GarmentPrintWindow.h"
 
 #include <memory>
 
@@ -56,6 +57,18 @@ void ShowChoices(View view, const BlouseView& choices)
     }
     // A piece the garment lacks leaves nothing to draw into the editor.
     vwEnableField(view, DrawControl, static_cast<bool>(choices.Drawing()));
+}
+
+// Print: the dialog works on a copy of the choices, with the view disabled
+// behind it.
+void PrintChoices(View view, const BlouseView& choices)
+{
+    const WindowHandle window = vwGetViewWindow(view);
+    EnableWindow(window, false);
+    OpenGarmentPrintDialog(window, choices.PrintRequest());
+    EnableWindow(window, true);
+    FocusWindow(window);
+    vwRepaint(view);
 }
 
 // The style of the choices, with its title in the caption and its picture.
@@ -113,6 +126,10 @@ int fnSELTOPPATWndProc(View view, const ViewMessage& message, BlouseWindow& wind
             ShowChoices(view, choices);
             ChooseStyle(view, window);
             vwRepaint(view);
+            return 1;
+        }
+        if (message.control == PrintControl) {
+            PrintChoices(view, choices);
             return 1;
         }
         if (message.control == DrawControl) {
