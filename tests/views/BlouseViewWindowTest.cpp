@@ -139,6 +139,10 @@ TEST_F(BlouseViewWindowTest, OpensOnTheSemiFittedBlouseWithItsPictureAndTitle)
         EXPECT_FALSE(FieldWidget(view, 244)->isVisible()) << "nor pockets";
         EXPECT_FALSE(FieldWidget(view, DrawControl)->isVisible()) << "no editor to draw into";
 
+        PressKey(view, Qt::Key_Return);
+        EXPECT_EQ(Style.ViewZoom, 10) << "Enter presses no button";
+        EXPECT_TRUE(ViewWidget(view)->isVisible());
+
         // In this view 230 is the "-" and 231 the "+".
         const int inkAt10 = InkIn(view);
         Press(view, ZoomControlB);
