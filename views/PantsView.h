@@ -64,6 +64,10 @@ std::string PantsDescription(const PantsChoices& pants);
 // carry only elastic-waist styles.
 bool ElasticOnlyMeasurements();
 
+// The check before the view opens: the pants measurements are complete.
+// False after telling the user; the chosen style is then forgotten.
+bool PantsViewMayOpen();
+
 // The information window the view shows when it opens on such a record.
 namespace pants_information {
 extern const char* const Title;  // "Information"
