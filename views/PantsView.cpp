@@ -171,6 +171,12 @@ std::string BuildPantsPictureName(const PantsChoices& p)
     return "";
 }
 
+std::string PantsStylePicture(int button)
+{
+    const PantsStyleRow* row = RowOfButton(button);
+    return row ? BuildPantsPictureName(row->set) : "";
+}
+
 std::string PantsDescription(const PantsChoices& p)
 {
     static const char* const Shapings[] = {"  Darts", "  Pleat", "  Gather"};

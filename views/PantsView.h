@@ -56,6 +56,9 @@ int DraftPantsPiece(const PantsChoices& pants, PantsPiece piece, float waistband
 
 // The stem of the style picture of the pants.
 std::string BuildPantsPictureName(const PantsChoices& pants);
+// The picture of a style button: the pants the button starts with; empty
+// for any other control.
+std::string PantsStylePicture(int button);
 // The print description: "  Darts", "   Side zipper", "   Basic Waistband",
 // "   Pocket" ... in that order, for the choices that apply.
 std::string PantsDescription(const PantsChoices& pants);

@@ -24,10 +24,9 @@ void ShowChoices(View view, const PantsView& pants)
 // Each style button shows the picture of the pants it starts with.
 void ShowStylePictures(View view)
 {
-    for (int button = pants_view::Basic; button <= pants_view::Stretch; ++button) {
-        PantsView style(false);
-        style.Click(button);
-        vwSetFieldIcon(view, button, StylePicturePath(BuildPantsPictureName(style.Choices())));
+    for (const int control : PantsViewControls) {
+        if (const std::string picture = PantsStylePicture(control); !picture.empty())
+            vwSetFieldIcon(view, control, StylePicturePath(picture));
     }
 }
 
