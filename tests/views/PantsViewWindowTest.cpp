@@ -336,6 +336,18 @@ TEST_F(PantsViewWindowTest, IncompleteMeasurementsKeepTheViewShut)
     EXPECT_EQ(Style.CurrentStyleIndex, 0);
 }
 
+TEST_F(PantsViewWindowTest, AViewThatCannotBeMadeIsToldAndNothingOpens)
+{
+    const TempResources noLayouts;
+    EXPECT_EQ(ShowPantsView(nullptr), -1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Unable to display view");
+    EXPECT_EQ(dialogs.shown[0].title, "System Error");
+    // The information window alike: the note counts as still wanted.
+    EXPECT_TRUE(ShowPantsInformation(nullptr));
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
 // Hip 36 and back waist 19: only elastic waists, and the information window
 // says why until the user switches it off.
 TEST_F(PantsViewWindowTest, AHipTooSmallForTheWaistShowsTheInformationUntilSwitchedOff)

@@ -48,12 +48,8 @@ int ShowPantsView(WindowHandle owner)
     View view = vwCreateView(PantsTemplate, owner, [&window](View v, const ViewMessage& m) {
         return fnDESIGNPANTSWndProc(v, m, *window);
     });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return -1;
-    }
     window = std::make_unique<PantsWindow>(view);
-    return vwShowModalView(view);
+    return vwShowModalView(view);  // says "Unable to display view" when it cannot
 }
 
 int fnDESIGNPANTSWndProc(View view, const ViewMessage& message, PantsWindow& window)
@@ -110,10 +106,6 @@ bool ShowPantsInformation(WindowHandle owner)
 {
     int showAgain = 1;
     View view = vwCreateView(PantsInformationTemplate, owner, fnWARNINGSWndProc);
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return true;
-    }
     vwSetFieldVar(view, ShowAgainControl, FieldVar::Int(&showAgain));
     // Only OK takes the box's word; closing the window otherwise changes nothing.
     return vwShowModalView(view) != IdOk || showAgain != 0;
