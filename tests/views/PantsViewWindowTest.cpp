@@ -276,6 +276,49 @@ TEST_F(PantsViewWindowTest, FrontAndBackButtonsChangeThePreview)
     });
 }
 
+// Print hands the choices to the pants print dialog; the view is as it was
+// when the dialog closes.
+TEST_F(PantsViewWindowTest, PrintOpensThePrintDialogOnTheChoices)
+{
+    constexpr int PantsPrintTemplate = 1500, StyleNameText = 298, DescriptionText = 297, PictureText = 242;
+    struct DialogText {
+        std::string style, description, picture;
+    };
+    std::vector<DialogText> dialogsShown;
+    const auto printAndCancel = [&](View view) {
+        WhenViewShows(PantsPrintTemplate, [&](View print) {
+            dialogsShown.push_back({vwGetFieldString(print, StyleNameText),
+                                    vwGetFieldString(print, DescriptionText),
+                                    vwGetFieldString(print, PictureText)});
+            Click(print, IdCancel);
+        });
+        Click(view, PrintControl);
+    };
+    WithView([&](View view) {
+        const std::vector<int> clicks = {WovenShorts, PocketBox, VentBox};
+        PantsView model(false);
+        for (int id : clicks) {
+            Click(view, id);
+            model.Click(id);
+        }
+        printAndCancel(view);
+        ASSERT_EQ(dialogsShown.size(), 1u);
+        EXPECT_EQ(dialogsShown[0].style, "Woven shorts");
+        EXPECT_EQ(dialogsShown[0].description, "Darts   Side zipper   Basic Waistband   Pocket   Vent");
+        EXPECT_NE(dialogsShown[0].picture.find("/wsh5v.svg"), std::string::npos) << dialogsShown[0].picture;
+        EXPECT_TRUE(ViewWidget(view)->isEnabled());
+        EXPECT_EQ(Shown(view), Expected(model)) << "the choices unchanged";
+        EXPECT_GT(InkIn(PreviewImage(view)), 500);
+
+        // Gaucho after vented shorts: no vent in what is printed.
+        Click(view, Gaucho);
+        printAndCancel(view);
+        ASSERT_EQ(dialogsShown.size(), 2u);
+        EXPECT_EQ(dialogsShown[1].style, "Gaucho");
+        EXPECT_EQ(dialogsShown[1].description, "Elastic Waistband");
+    });
+}
+
 TEST_F(PantsViewWindowTest, ZoomButtonsAreMinusThenPlus)
 {
     WithView([](View view) {

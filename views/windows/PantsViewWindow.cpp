@@ -2,6 +2,7 @@
 
 #include "draft/StyleState.h"
 #include "views/StyleNames.h"
+#include "views/windows/PantsPrintWindow.h"
 
 #include <memory>
 
@@ -91,6 +92,12 @@ int fnDESIGNPANTSWndProc(View view, const ViewMessage& message, PantsWindow& win
                 vwRepaint(view);
                 return 1;
             }
+        }
+        if (message.control == PrintControl) {
+            OpenPantsPrintDialog(vwGetViewWindow(view), window.pants.PrintRequest());
+            FocusWindow(vwGetViewWindow(view));
+            vwRepaint(view);
+            return 1;
         }
         if (message.control == DrawControl) {
             CapturePieceForEditor(view, window.preview, window.pants.Drawing(), PantsView::PatternIsFront);
