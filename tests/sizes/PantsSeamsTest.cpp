@@ -661,7 +661,7 @@ const MatchRule MatchRules[] = {
      [](const PantsChoices& p) {
          return p.waistband == 3 && !p.pocket && p.style != PantsStretch;
      }},
-    {"side seam of the hiphugger, both waists 1/4 below the side", true,
+    {"side seam of the hiphugger, whose waist side points both lie 1/4 below the waist", true,
      [](const PantsChoices& p) { return p.style == PantsHiphugger; }},
 };
 
