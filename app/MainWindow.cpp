@@ -16,6 +16,7 @@
 #include "platform/qt/HelpViewer.h"
 #include "views/StyleNames.h"
 #include "views/windows/BlouseViewWindow.h"
+#include "views/windows/PantsViewWindow.h"
 #include "views/windows/SlopersView.h"
 
 #include <memory>
@@ -100,7 +101,7 @@ const MainCommand Commands[] = {
     // The blouse, shirt and pants views.
     {116, [](View main) { ShowBlouseView(vwGetViewWindow(main)); }, CommandKind::NamedStyleView},
     {117, nullptr, CommandKind::NamedStyleView},
-    {118, nullptr, CommandKind::Window},
+    {118, [](View main) { ShowPantsView(vwGetViewWindow(main)); }, CommandKind::Window},
     {120, [](View main) { ShowSlopersView(vwGetViewWindow(main)); }, CommandKind::Window},
     // The bias binding piece.
     {419, [](View main) { PrintBiasBinding(vwGetViewWindow(main)); }},
