@@ -345,3 +345,12 @@ TEST_F(BlouseViewWindowTest, IncompleteMeasurementsKeepTheViewShut)
     EXPECT_EQ(Style.CurrentStyleIndex, 0);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+TEST_F(BlouseViewWindowTest, AViewThatCannotBeMadeIsToldAndNothingOpens)
+{
+    const TempResources noLayouts;
+    EXPECT_EQ(ShowBlouseView(nullptr), -1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Unable to display view");
+    EXPECT_EQ(dialogs.shown[0].title, "System Error");
+}

@@ -88,12 +88,8 @@ int ShowBlouseView(WindowHandle owner)
     View view = vwCreateView(BlouseTemplate, owner, [&window](View v, const ViewMessage& m) {
         return fnSELTOPPATWndProc(v, m, *window);
     });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return -1;
-    }
     window = std::make_unique<BlouseWindow>(view);
-    return vwShowModalView(view);
+    return vwShowModalView(view);  // says "Unable to display view" when it cannot
 }
 
 int fnSELTOPPATWndProc(View view, const ViewMessage& message, BlouseWindow& window)
