@@ -139,6 +139,13 @@ TEST_F(BlouseViewWindowTest, OpensOnTheSemiFittedBlouseWithItsPictureAndTitle)
         EXPECT_FALSE(FieldWidget(view, 244)->isVisible()) << "nor pockets";
         EXPECT_FALSE(FieldWidget(view, DrawControl)->isVisible()) << "no editor to draw into";
 
+        // Every paint starts from the choices and an empty status line.
+        vwSetFieldString(view, StatusControl, "Sleeve measurements incomplete.");
+        Style.CurrentStyleIndex = 0;
+        EXPECT_GT(InkIn(view), 100);
+        EXPECT_EQ(vwGetFieldString(view, StatusControl), "");
+        EXPECT_EQ(Style.CurrentStyleIndex, 1);
+
         PressKey(view, Qt::Key_Return);
         EXPECT_EQ(Style.ViewZoom, 10) << "Enter presses no button";
         EXPECT_TRUE(ViewWidget(view)->isVisible());
