@@ -4,8 +4,6 @@
 #include "views/Slopers.h"
 #include "views/StyleNames.h"
 
-#include <memory>
-
 namespace {
 
 void DrawChosenPiece() { DrawSloperPiece(); }
@@ -21,14 +19,9 @@ void ShowChoice(View view, int id)
 int ShowSlopersView(WindowHandle owner)
 {
     std::unique_ptr<SlopersWindow> window;
-    View view = vwCreateView(SlopersTemplate, owner, [&window](View v, const ViewMessage& m) {
-        return fnSLOPERSWndProc(v, m, *window);
-    });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
+    View view = CreateStyleView(SlopersTemplate, owner, window, fnSLOPERSWndProc);
+    if (!view)
         return -1;
-    }
-    window = std::make_unique<SlopersWindow>(view);
     vwSetFieldVar(view, PrintScaleControl, FieldVar::Int(&window->printScale));
     const int result = vwShowModalView(view);
     CloseSlopersView();

@@ -6,11 +6,24 @@
 #include "platform/qt/Views.h"
 #include "views/Preview.h"
 
+#include <memory>
+
 constexpr int StatusControl = 101;
 constexpr int PreviewControl = 902;
 constexpr int DrawControl = 136;
 constexpr int PrintControl = 698;
 constexpr int ZoomControlA = 230, ZoomControlB = 231;
+constexpr int StylePictureControl = 119;
+
+// The view's caption as the text the style names set.
+class CaptionSink : public TextSink {
+public:
+    explicit CaptionSink(View view) : view_(view) {}
+    void SetText(std::string_view text) override { vwSetCaption(view_, std::string(text)); }
+
+private:
+    View view_;
+};
 
 // A style view's preview and its status line.
 struct StylePreview {
@@ -23,6 +36,24 @@ struct StylePreview {
 // The message a view posts to itself after a paint that met a fault.
 constexpr int MeasurementFaultMessage = 0x5101;
 
+// Makes the view of `templateId` over `owner`, its procedure `proc` with the
+// window state `window`, which is made for the view. Null after telling the
+// user when the view cannot be made.
+template <typename Window>
+View CreateStyleView(int templateId, WindowHandle owner, std::unique_ptr<Window>& window,
+                     int (*proc)(View, const ViewMessage&, Window&))
+{
+    View view = vwCreateView(templateId, owner, [&window, proc](View v, const ViewMessage& m) {
+        return proc(v, m, *window);
+    });
+    if (!view) {
+        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
+        return nullptr;
+    }
+    window = std::make_unique<Window>(view);
+    return view;
+}
+
 // A view's first steps: centred, the status line empty, Draw shown only
 // when the program has an editor to open.
 void OpenStyleView(View view);
@@ -33,6 +64,9 @@ bool ZoomButtonPressed(View view, const ViewMessage& message, int plusId);
 // the preview zoom; a fault is told once, after the paint.
 void PaintStylePreview(View view, const ViewMessage& paint, StylePreview& preview,
                        const PieceDrawing& draw, bool clearStatus);
+// The picture of the chosen style (PictureName) in the picture control; a
+// missing file shows none.
+void ShowStylePicture(View view);
 // True when `message` is the posted fault, after telling the user.
 bool MeasurementFaultPosted(const ViewMessage& message);
 // The message box about measurements that cannot be drafted.
