@@ -14,6 +14,7 @@
 #include "views/windows/ShirtViewWindow.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,24 @@ TEST_F(ShirtViewWindowTest, EveryGarmentShowsAndAllowsTheButtonsItsChoicesWant)
         EXPECT_TRUE(FieldWidget(view, Zipper)->isVisible());
         EXPECT_FALSE(FieldWidget(view, ChestPocket)->isVisible());
         EXPECT_FALSE(FieldWidget(view, CenterTucks)->isVisible());
+        // A frame whose buttons are all hidden goes with them.
+        const auto frameShown = [view](const char* title) {
+            for (QGroupBox* frame : ViewWidget(view)->findChildren<QGroupBox*>())
+                if (frame->title() == title)
+                    return frame->isVisible();
+            ADD_FAILURE() << "no frame " << title;
+            return false;
+        };
+        EXPECT_FALSE(frameShown("Back styling"));
+        EXPECT_TRUE(frameShown("Bottom styling"));
+        EXPECT_TRUE(frameShown("Sleeve"));
+        PressAll(view, {TankTop});
+        EXPECT_FALSE(frameShown("Sleeve"));
+        EXPECT_FALSE(frameShown("Collar or neckline"));
+        EXPECT_TRUE(frameShown("Pocket"));
+        PressAll(view, {LooseShirt});
+        EXPECT_TRUE(frameShown("Back styling"));
+        EXPECT_FALSE(frameShown("Bottom styling"));
     });
 }
 

@@ -7,6 +7,19 @@
 
 namespace {
 
+// The frames that some garments leave without a button: they go with their
+// last button.
+struct ButtonFrame {
+    int id;
+    int first, last;  // its buttons
+};
+constexpr ButtonFrame Frames[] = {
+    {1701, shirt_view::FirstSleeve, shirt_view::SecondSleeve},
+    {1702, shirt_view::Convertible, shirt_view::VNeck},
+    {1703, shirt_view::FirstStyling, shirt_view::LastStyling},
+    {1704, shirt_view::CenterTucks, shirt_view::Darts},
+};
+
 bool IsShirtButton(int id) { return std::ranges::find(ShirtViewButtons(), id) != ShirtViewButtons().end(); }
 
 // Every button as the choices leave it: offered, clickable, checked and
@@ -19,6 +32,20 @@ void ShowChoices(View view, const ShirtView& shirt)
         vwCheckField(view, id, shirt.Checked(id));
         vwSetFieldString(view, id, shirt.Label(id));
     }
+    for (const ButtonFrame& frame : Frames) {
+        bool any = false;
+        for (int id = frame.first; id <= frame.last; ++id)
+            any = any || shirt.Shown(id);
+        vwShowField(view, frame.id, any);
+    }
+}
+
+// The style the choices make, for the routines, with its name in the
+// caption and its picture.
+void ShowStyle(View view, ShirtWindow& window)
+{
+    window.shirt.Select(&window.caption);
+    ShowStylePicture(view);
 }
 
 }  // namespace
@@ -40,13 +67,13 @@ int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window
     switch (message.kind) {
     case ViewMsg::Init:
         ShowChoices(view, shirt);
+        ShowStyle(view, window);
         OpenStyleView(view);
         return 1;
     case ViewMsg::Paint:
-        shirt.Select(&window.caption);
+        ShowStyle(view, window);
         // A message stays only while its piece is shown.
         PaintStylePreview(view, message, window.preview, shirt.Drawing(), true);
-        ShowStylePicture(view);
         return 1;
     case ViewMsg::User:
         if (MeasurementFaultPosted(message))
@@ -60,13 +87,12 @@ int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window
         if (IsShirtButton(message.control)) {
             shirt.Click(message.control);
             ShowChoices(view, shirt);
+            // At once, not at the paint: Draw and Print may come first.
+            ShowStyle(view, window);
             vwRepaint(view);
             return 1;
         }
         if (message.control == DrawControl) {
-            // The routines read the style of the choices, which a click
-            // since the last paint may have changed.
-            shirt.Select(&window.caption);
             CapturePieceForEditor(view, window.preview, shirt.Drawing(), shirt.PatternIsFront());
             return 1;
         }
