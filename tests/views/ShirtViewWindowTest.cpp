@@ -345,6 +345,35 @@ TEST_F(ShirtViewWindowTest, AMeasurementFaultIsToldOnceAndTheViewStaysUsable)
     });
 }
 
+TEST_F(ShirtViewWindowTest, PrintOpensTheGarmentPrintDialogOnTheChosenStyle)
+{
+    WithView([](View view) {
+        PressAll(view, {TShirt, Crew, 520, ChestPocket, BackPiece});
+        std::string garment, picture;
+        bool shirtDisabled = false;
+        WhenLoopRuns([&] {
+            View dialog = vwGetView(HandleOf(QApplication::activeModalWidget()));
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_NE(dialog, view);
+            garment = vwGetFieldString(dialog, 298);
+            picture = vwGetFieldString(dialog, 242);
+            shirtDisabled = !ViewWidget(view)->isEnabled();
+            Press(dialog, IdCancel);
+        });
+        Press(view, PrintControl);
+        EXPECT_EQ(garment, "T-Shirt");
+        EXPECT_NE(picture.find("sh3302"), std::string::npos) << picture;
+        EXPECT_TRUE(shirtDisabled) << "the view waits behind the dialog";
+        EXPECT_TRUE(ViewWidget(view)->isEnabled());
+        // The view's choices are as they were.
+        EXPECT_TRUE(vwIsFieldChecked(view, 520));
+        EXPECT_TRUE(vwIsFieldChecked(view, BackPiece));
+        EXPECT_GT(InkIn(PreviewImage(view)), 300);
+        EXPECT_STREQ(Draft.PieceTitle, "Medium T-Shirt Back") << "the preview's size, whatever the dialog chose";
+        EXPECT_EQ(Draft.UnitsPerInch, Style.ViewZoom);
+    });
+}
+
 TEST_F(ShirtViewWindowTest, IncompleteMeasurementsKeepTheViewClosed)
 {
     Measurements.Record.BackFullLength = 0;

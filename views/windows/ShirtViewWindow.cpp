@@ -1,6 +1,7 @@
 #include "views/windows/ShirtViewWindow.h"
 
 #include "views/StyleNames.h"
+#include "views/windows/GarmentPrintWindow.h"
 
 #include <algorithm>
 #include <memory>
@@ -89,6 +90,15 @@ int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window
             ShowChoices(view, shirt);
             // At once, not at the paint: Draw and Print may come first.
             ShowStyle(view, window);
+            vwRepaint(view);
+            return 1;
+        }
+        if (message.control == PrintControl) {
+            const WindowHandle own = vwGetViewWindow(view);
+            EnableWindow(own, false);
+            OpenGarmentPrintDialog(own, shirt.PrintRequest());
+            EnableWindow(own, true);
+            FocusWindow(own);
             vwRepaint(view);
             return 1;
         }
