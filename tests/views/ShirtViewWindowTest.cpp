@@ -345,6 +345,16 @@ TEST_F(ShirtViewWindowTest, AMeasurementFaultIsToldOnceAndTheViewStaysUsable)
     });
 }
 
+TEST_F(ShirtViewWindowTest, ARoutinesMessageStaysOnlyWhileItsPieceIsShown)
+{
+    Measurements.Record.FrontFullLength = 1.0e12f;
+    WithView([](View view) {
+        EXPECT_EQ(vwGetFieldString(view, StatusControl), "Measurement Error.");
+        PressAll(view, {TShirt});  // drafted from its size table
+        EXPECT_EQ(vwGetFieldString(view, StatusControl), "");
+    });
+}
+
 TEST_F(ShirtViewWindowTest, PrintOpensTheGarmentPrintDialogOnTheChosenStyle)
 {
     WithView([](View view) {
