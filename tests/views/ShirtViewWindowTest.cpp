@@ -394,3 +394,11 @@ TEST_F(ShirtViewWindowTest, IncompleteMeasurementsKeepTheViewClosed)
     EXPECT_EQ(dialogs.shown[0].text, "Back measurements incomplete.");
     EXPECT_EQ(Style.CurrentStyleIndex, 0);
 }
+
+TEST_F(ShirtViewWindowTest, AViewThatCannotBeMadeIsToldOnce)
+{
+    const TempResources noLayouts;
+    EXPECT_EQ(ShowShirtView(nullptr), -1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Unable to display view");
+}

@@ -56,10 +56,11 @@ int ShowShirtView(WindowHandle owner)
     if (!GarmentViewMayOpen())
         return -1;
     std::unique_ptr<ShirtWindow> window;
-    View view = CreateStyleView(ShirtTemplate, owner, window, fnSHIRTPATWndProc);
-    if (!view)
-        return -1;
-    return vwShowModalView(view);
+    View view = vwCreateView(ShirtTemplate, owner, [&window](View v, const ViewMessage& m) {
+        return fnSHIRTPATWndProc(v, m, *window);
+    });
+    window = std::make_unique<ShirtWindow>(view);
+    return vwShowModalView(view);  // says "Unable to display view" when it cannot
 }
 
 int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window)

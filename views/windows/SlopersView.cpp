@@ -4,6 +4,8 @@
 #include "views/Slopers.h"
 #include "views/StyleNames.h"
 
+#include <memory>
+
 namespace {
 
 void DrawChosenPiece() { DrawSloperPiece(); }
@@ -19,9 +21,14 @@ void ShowChoice(View view, int id)
 int ShowSlopersView(WindowHandle owner)
 {
     std::unique_ptr<SlopersWindow> window;
-    View view = CreateStyleView(SlopersTemplate, owner, window, fnSLOPERSWndProc);
-    if (!view)
+    View view = vwCreateView(SlopersTemplate, owner, [&window](View v, const ViewMessage& m) {
+        return fnSLOPERSWndProc(v, m, *window);
+    });
+    if (!view) {
+        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
         return -1;
+    }
+    window = std::make_unique<SlopersWindow>(view);
     vwSetFieldVar(view, PrintScaleControl, FieldVar::Int(&window->printScale));
     const int result = vwShowModalView(view);
     CloseSlopersView();

@@ -6,8 +6,6 @@
 #include "platform/qt/Views.h"
 #include "views/Preview.h"
 
-#include <memory>
-
 constexpr int StatusControl = 101;
 constexpr int PreviewControl = 902;
 constexpr int DrawControl = 136;
@@ -35,24 +33,6 @@ struct StylePreview {
 
 // The message a view posts to itself after a paint that met a fault.
 constexpr int MeasurementFaultMessage = 0x5101;
-
-// Makes the view of `templateId` over `owner`, its procedure `proc` with the
-// window state `window`, which is made for the view. Null after telling the
-// user when the view cannot be made.
-template <typename Window>
-View CreateStyleView(int templateId, WindowHandle owner, std::unique_ptr<Window>& window,
-                     int (*proc)(View, const ViewMessage&, Window&))
-{
-    View view = vwCreateView(templateId, owner, [&window, proc](View v, const ViewMessage& m) {
-        return proc(v, m, *window);
-    });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return nullptr;
-    }
-    window = std::make_unique<Window>(view);
-    return view;
-}
 
 // A view's first steps: centred, the status line empty, Draw shown only
 // when the program has an editor to open.
