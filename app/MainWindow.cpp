@@ -17,6 +17,7 @@
 #include "views/StyleNames.h"
 #include "views/windows/BlouseViewWindow.h"
 #include "views/windows/PantsViewWindow.h"
+#include "views/windows/ShirtViewWindow.h"
 #include "views/windows/SlopersView.h"
 
 #include <memory>
@@ -100,7 +101,7 @@ const MainCommand Commands[] = {
     {1030, [](View) { PrintMeasurementForm(); }},
     // The blouse, shirt and pants views.
     {116, [](View main) { ShowBlouseView(vwGetViewWindow(main)); }, CommandKind::NamedStyleView},
-    {117, nullptr, CommandKind::NamedStyleView},
+    {117, [](View main) { ShowShirtView(vwGetViewWindow(main)); }, CommandKind::NamedStyleView},
     {118, [](View main) { ShowPantsView(vwGetViewWindow(main)); }, CommandKind::Window},
     {120, [](View main) { ShowSlopersView(vwGetViewWindow(main)); }, CommandKind::Window},
     // The bias binding piece.

@@ -75,14 +75,14 @@ void PrintChoices(View view, const BlouseView& choices)
 void ChooseStyle(View view, BlouseWindow& window)
 {
     window.choices.SelectStyle(&window.caption);
-    ShowStylePicture(view, Views.PictureName);
+    ShowStylePicture(view);
 }
 
 }  // namespace
 
 int ShowBlouseView(WindowHandle owner)
 {
-    if (!BlouseViewMayOpen())
+    if (!GarmentViewMayOpen())
         return -1;
     std::unique_ptr<BlouseWindow> window;
     View view = vwCreateView(BlouseTemplate, owner, [&window](View v, const ViewMessage& m) {

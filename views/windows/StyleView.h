@@ -13,15 +13,7 @@ constexpr int PrintControl = 698;
 constexpr int ZoomControlA = 230, ZoomControlB = 231;
 constexpr int StylePictureControl = 119;
 
-// A style view's preview and its status line.
-struct StylePreview {
-    explicit StylePreview(View view) : status(view, StatusControl), preview(&status) {}
-    FieldSink status;
-    PiecePreview preview;
-    int width = 0, height = 0;  // the preview control's size at its last paint
-};
-
-// A view's caption as the place the style names write the garment's title.
+// The view's caption as the text the style names set.
 class CaptionSink : public TextSink {
 public:
     explicit CaptionSink(View view) : view_(view) {}
@@ -29,6 +21,14 @@ public:
 
 private:
     View view_;
+};
+
+// A style view's preview and its status line.
+struct StylePreview {
+    explicit StylePreview(View view) : status(view, StatusControl), preview(&status) {}
+    FieldSink status;
+    PiecePreview preview;
+    int width = 0, height = 0;  // the preview control's size at its last paint
 };
 
 // The message a view posts to itself after a paint that met a fault.
@@ -44,9 +44,9 @@ bool ZoomButtonPressed(View view, const ViewMessage& message, int plusId);
 // the preview zoom; a fault is told once, after the paint.
 void PaintStylePreview(View view, const ViewMessage& paint, StylePreview& preview,
                        const PieceDrawing& draw, bool clearStatus);
-// Shows the style picture of `stem` in the picture control; none for a stem
-// without a picture file.
-void ShowStylePicture(View view, const std::string& stem);
+// The picture of the chosen style (PictureName) in the picture control; a
+// missing file shows none.
+void ShowStylePicture(View view);
 // True when `message` is the posted fault, after telling the user.
 bool MeasurementFaultPosted(const ViewMessage& message);
 // The message box about measurements that cannot be drafted.
