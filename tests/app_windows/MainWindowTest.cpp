@@ -168,6 +168,27 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreHiddenAndTheOthersShown)
     }
 }
 
+TEST_F(MainWindowTest, BlousesButtonOpensTheBlouseViewOverTheDisabledMainWindow)
+{
+    Start("woman12.std");
+    ClickButton(main, 116);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "no view without its style names";
+    EXPECT_EQ(dialogs.shown[0].title, "File Error");
+
+    std::filesystem::copy_file(QUILLMARK_SOURCE_DIR "/data/names.txt", StyleNamesFile);
+    bool shown = false;
+    WhenViewShows(1906, [&](View view) {
+        shown = true;
+        EXPECT_FALSE(ViewWidget(main)->isEnabled());
+        EXPECT_EQ(vwGetCaption(view), "Long sleeve semi-fitted blouses");
+        ClickButton(view, IdCancel);
+    });
+    ClickButton(main, 116);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(ViewWidget(main)->isEnabled());
+}
+
 TEST_F(MainWindowTest, FirstStartWritesTheDefaultPreferences)
 {
     Start("woman12.std");
