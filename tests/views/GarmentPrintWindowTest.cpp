@@ -27,10 +27,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -72,6 +74,15 @@ std::string Texts(const Calls& page)
 void Press(View view, int id) { FieldWidget<QAbstractButton>(view, id)->click(); }
 
 bool Open(View view) { return ViewWidget(view)->isVisible(); }
+
+// Centred on its screen at the size it shows with, the window frame aside.
+void ExpectCentred(View view)
+{
+    const QWidget* window = ViewWidget(view);
+    const QPoint offset = window->frameGeometry().center() - window->screen()->geometry().center();
+    EXPECT_LE(std::abs(offset.x()), 4) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 4) << offset.y();
+}
 
 class GarmentPrintWindowTest : public testing::Test {
 protected:
@@ -145,6 +156,7 @@ TEST_F(GarmentPrintWindowTest, OpensWithTheGarmentsTextsNothingChosenAndTheOptio
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->Shown().IsNull());
         EXPECT_FALSE(FieldWidget(view, 128)->isVisible()) << "no size frame for a blouse";
+        ExpectCentred(view);
 
         EXPECT_EQ(vwGetFieldString(view, IdOk), "Select");
         EXPECT_FALSE(FieldWidget(view, IdOk)->isEnabled());
@@ -309,9 +321,13 @@ TEST_F(GarmentPrintWindowTest, NothingToPrintOrAValueThatCannotPrintIsToldAndThe
 
 TEST_F(GarmentPrintWindowTest, KnitTopsShowTheSizeFrameWithLargeCheckedAndPrintTheChosenSize)
 {
-    const GarmentPrintRequest tShirt = Request(26, 1);
+    GarmentPrintRequest tShirt = Request(26, 1);
+    tShirt.garmentText = "T-Shirt";
+    tShirt.sleeveText = "";  // as the shirt view sends it
     WithDialog(tShirt, [](View view) {
         EXPECT_TRUE(FieldWidget(view, 128)->isVisible());
+        ExpectCentred(view);
+        EXPECT_FALSE(FieldWidget(view, 297)->isVisible()) << "no sleeve text, no empty line";
         const char* labels[] = {"E&xtra Small", "&Small", "&Medium", "&Large", "&Extra Large"};
         for (int button = ExtraSmall; button <= ExtraLarge; ++button) {
             SCOPED_TRACE(button);
