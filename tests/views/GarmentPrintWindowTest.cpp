@@ -287,6 +287,26 @@ TEST_F(GarmentPrintWindowTest, TheTypedValuesAndTheOptionsReachThePrintedPages)
     EXPECT_TRUE(Contains(Texts(printer.jobs[0].pages.back()), "Scale: 50%"));
 }
 
+// The output choice: one A0 page at full size instead of the tiles.
+TEST_F(GarmentPrintWindowTest, TheCopyShopOutputPrintsThePieceOnOneLargePage)
+{
+    QtPrinterBackend pdfPrinter;
+    const std::string pdf = TestTempPath("garment-a0.pdf");
+    std::remove(pdf.c_str());
+    Printing.Backend = &pdfPrinter;
+    Printing.Setup = PdfSetup("Letter", pdf);
+    WithDialog(Request(1, 1), [](View view) {
+        Press(view, FrontBox);
+        SendKey(FieldWidget(view, OutputList), Qt::Key_Down);
+        Press(view, IdOk);
+        EXPECT_FALSE(Open(view));
+    });
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_NE(PageSize(pdf).find("(A0)"), std::string::npos) << PageSize(pdf);
+    Printing.Backend = &printer;
+}
+
 TEST_F(GarmentPrintWindowTest, NothingToPrintOrAValueThatCannotPrintIsToldAndTheDialogStays)
 {
     // The vest has no piece this dialog prints: print all finds none.
