@@ -351,7 +351,8 @@ TEST_F(GarmentPrintWindowTest, KnitTopsShowTheSizeFrameWithLargeCheckedAndPrintT
         const char* labels[] = {"E&xtra Small", "&Small", "&Medium", "&Large", "&Extra Large"};
         for (int button = ExtraSmall; button <= ExtraLarge; ++button) {
             SCOPED_TRACE(button);
-            EXPECT_EQ(FieldWidget<QRadioButton>(view, button)->text().toStdString(), labels[button - ExtraSmall]);
+            const QString label = FieldWidget<QRadioButton>(view, button)->text();
+            EXPECT_EQ(label.toStdString(), labels[button - ExtraSmall]);
             EXPECT_EQ(vwIsFieldChecked(view, button), button == Large);
         }
         Press(view, ExtraSmall);
@@ -449,9 +450,13 @@ RowView ReachRow(const std::vector<int>& clicks, Select select)
 // The title a job's pages carry: "<title>  -  Scale: 100%".
 std::string PrintedTitle(const Job& job)
 {
-    for (const std::string& call : job.empty() ? Calls{} : job.back())
-        if (const std::string title = FirstGroup(call, R"(^text -?\d+ -?\d+ (.*)  -  Scale: 100%)"); !title.empty())
+    if (job.empty())
+        return "";
+    for (const std::string& call : job.back()) {
+        const std::string title = FirstGroup(call, R"(^text -?\d+ -?\d+ (.*)  -  Scale: 100%)");
+        if (!title.empty())
             return title;
+    }
     return "";
 }
 
