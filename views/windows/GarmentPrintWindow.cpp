@@ -20,7 +20,7 @@ struct GarmentPrintWindow {
     explicit GarmentPrintWindow(const GarmentPrintRequest& request) : dialog(request) {}
 
     GarmentPrintDialog dialog;
-    int scale = Draft.UnitsPerInch;  // as the dialog, made first, opened it: full size
+    int scale = 100;  // the dialog opens at full size
     float seamAllowance = Draft.SeamAllowance;
 };
 
