@@ -481,6 +481,7 @@ TEST_F(GarmentPrintWindowTest, EveryGarmentRowPrintsThePiecesItsViewPreviews)
         {"fitted men's shirt, chest pocket", true, {203, 505}, {F, B, S, K, C}},
         {"loose men's shirt", true, {204}, {F, B, S, C}},
         {"T-shirt, convertible collar, placket", true, {205, 513, 510}, {F, B, S, C, O}},
+        {"T-shirt, ribbed sleeve, crew neck, side slits", true, {205, 502, 515, 519}, {F, B, S}},
         {"turtleneck", true, {206}, {F, B, S}},
         {"tank top", true, {208}, {F, B}},
     };
