@@ -16,6 +16,7 @@
 #include "platform/qt/HelpViewer.h"
 #include "views/StyleNames.h"
 #include "views/windows/PantsViewWindow.h"
+#include "views/windows/ShirtViewWindow.h"
 #include "views/windows/SlopersView.h"
 
 #include <memory>
@@ -99,7 +100,7 @@ const MainCommand Commands[] = {
     {1030, [](View) { PrintMeasurementForm(); }},
     // The blouse, shirt and pants views.
     {116, nullptr, CommandKind::NamedStyleView},
-    {117, nullptr, CommandKind::NamedStyleView},
+    {117, [](View main) { ShowShirtView(vwGetViewWindow(main)); }, CommandKind::NamedStyleView},
     {118, [](View main) { ShowPantsView(vwGetViewWindow(main)); }, CommandKind::Window},
     {120, [](View main) { ShowSlopersView(vwGetViewWindow(main)); }, CommandKind::Window},
     // The bias binding piece.

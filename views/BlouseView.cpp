@@ -2,8 +2,6 @@
 
 #include "canvas/DraftContext.h"
 #include "draft/StyleState.h"
-#include "measure/MeasurementRecord.h"
-#include "platform/Dialogs.h"
 #include "views/GarmentPrint.h"
 #include "views/StyleNames.h"
 
@@ -342,24 +340,6 @@ int BlouseView::PatternIsFront() const
 bool BlouseView::Capture(PiecePreview& preview, int width, int height) const
 {
     return preview.Capture(width, height, BlouseCaptureZoom, Drawing());
-}
-
-bool BlouseViewMayOpen()
-{
-    const char* incomplete = !FrontMeasurementsComplete()  ? "Front measurements incomplete."
-                             : !BackMeasurementsComplete() ? "Back measurements incomplete."
-                                                           : nullptr;
-    if (!StyleNamesFileFound()) {
-        Style.CurrentStyleIndex = 0;
-        return false;
-    }
-    if (incomplete) {
-        MessageBox(Platform.MainWindow, incomplete, "Incomplete measurements", MsgButtons::Ok,
-                   MsgIcon::Exclamation);
-        Style.CurrentStyleIndex = 0;
-        return false;
-    }
-    return true;
 }
 
 std::vector<BlouseView> ReachableBlouseViews()

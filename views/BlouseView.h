@@ -100,11 +100,6 @@ private:
 // The zoom a capture drafts at, whatever the preview's.
 constexpr int BlouseCaptureZoom = 16;
 
-// The checks before the view opens: "names.txt" can be read, the front and
-// back measurements are complete. False after telling the user; the chosen
-// style is then forgotten.
-bool BlouseViewMayOpen();
-
 // The view with every set of choices its buttons can reach from opening,
 // the front shown, in the order a walk over the presses first meets them.
 std::vector<BlouseView> ReachableBlouseViews();

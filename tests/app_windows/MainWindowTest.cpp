@@ -7,6 +7,7 @@
 #include "draft/StyleState.h"
 #include "measure/MeasurementRecord.h"
 #include "views/windows/PantsViewWindow.h"
+#include "views/windows/ShirtViewWindow.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -99,6 +101,29 @@ TEST_F(MainWindowTest, UnitsSwitchedTwiceChangeTheMenuAndNoValue)
     EXPECT_EQ(MenuItem(main, UnitsMenuItem)->text().toStdString(), "Change to metric?");
     EXPECT_EQ(Measurements.MetricUnits, 0);
     EXPECT_EQ(Measurements.Record.Neck, bust);
+}
+
+TEST_F(MainWindowTest, ShirtsOpensTheShirtViewOnceTheStyleNamesAreThere)
+{
+    Start("man40.std");
+    ClickButton(main, 117);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "File Error") << "no names.txt in the working folder";
+    EXPECT_EQ(ModalView(), nullptr);
+
+    std::filesystem::copy_file(QUILLMARK_SOURCE_DIR "/data/names.txt", StyleNamesFile);
+    bool mainDisabled = false;
+    std::string caption;
+    WhenViewShows(ShirtTemplate, [&](View view) {
+        mainDisabled = !ViewWidget(main)->isEnabled();
+        caption = vwGetCaption(view);
+        ClickButton(view, IdCancel);
+    });
+    ClickButton(main, 117);
+    EXPECT_EQ(caption, "Men's Fitted Dress Shirts - Set-in sleeve");
+    EXPECT_TRUE(mainDisabled) << "the main window waits behind the view";
+    EXPECT_TRUE(ViewWidget(main)->isEnabled());
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(MainWindowTest, ExitWithUnsavedMeasurementsAnsweredNoKeepsRunning)

@@ -370,13 +370,13 @@ TEST(BlouseView, OpensOnlyWithNamesAndCompleteMeasurements)
     ScratchFolder folder;
     ScriptedDialogs dialogs;
     Style.CurrentStyleIndex = 5;
-    EXPECT_FALSE(BlouseViewMayOpen());
+    EXPECT_FALSE(GarmentViewMayOpen());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "File Error");
     EXPECT_EQ(Style.CurrentStyleIndex, 0);
 
     std::filesystem::copy_file(ShippedData + "/names.txt", StyleNamesFile);
-    EXPECT_FALSE(BlouseViewMayOpen());
+    EXPECT_FALSE(GarmentViewMayOpen());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].title, "Incomplete measurements");
     EXPECT_EQ(dialogs.shown[1].text, "Front measurements incomplete.");
@@ -384,12 +384,12 @@ TEST(BlouseView, OpensOnlyWithNamesAndCompleteMeasurements)
     ASSERT_TRUE(SetRecordFile(QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std"));
     ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
     Measurements.Record.BackFullLength = 0;
-    EXPECT_FALSE(BlouseViewMayOpen());
+    EXPECT_FALSE(GarmentViewMayOpen());
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[2].text, "Back measurements incomplete.");
 
     ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
-    EXPECT_TRUE(BlouseViewMayOpen());
+    EXPECT_TRUE(GarmentViewMayOpen());
     EXPECT_EQ(dialogs.shown.size(), 3u);
 }
 

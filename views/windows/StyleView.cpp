@@ -48,6 +48,12 @@ void PaintStylePreview(View view, const ViewMessage& paint, StylePreview& previe
     }
 }
 
+void ShowStylePicture(View view)
+{
+    const std::string path = StylePicturePath(Views.PictureName);
+    vwSetFieldString(view, StylePictureControl, path.empty() ? "" : "@BITMAP(" + path + ")");
+}
+
 bool MeasurementFaultPosted(const ViewMessage& message)
 {
     if (message.kind != ViewMsg::User || message.code != MeasurementFaultMessage)
