@@ -62,9 +62,9 @@ public:
 
     // OK: prints the chosen pieces at `scale` percent with `seamAllowance`
     // inches and the page `options`, each over as many pages as it needs
-    // with `dialog` disabled,
-    // until the user cancels a job or a job fails; a piece whose routine is
-    // not in the drafting registry is not printed, and the user is told so.
+    // with `dialog` disabled, until the user cancels a job or a job fails;
+    // a piece whose routine is not in the drafting registry is not printed,
+    // and the user is told so.
     // Then the scale is the preview zoom again. False, after telling the
     // user, when nothing is chosen or a value cannot be printed with: the
     // dialog stays. True when the dialog closes.

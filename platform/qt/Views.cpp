@@ -492,6 +492,10 @@ void CentreWindow(WindowHandle window)
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // Texts set and fields hidden just before change the size the window
+    // shows at: lay it out now so that it is centred at that size.
+    if (QLayout* layout = widget->layout())
+        layout->activate();
     const QRect area = screen->geometry();
     const QSize size = widget->frameGeometry().size();
     widget->move(area.x() + (area.width() - size.width()) / 2,

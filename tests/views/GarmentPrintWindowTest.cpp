@@ -27,10 +27,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -72,6 +74,15 @@ std::string Texts(const Calls& page)
 void Press(View view, int id) { FieldWidget<QAbstractButton>(view, id)->click(); }
 
 bool Open(View view) { return ViewWidget(view)->isVisible(); }
+
+// Centred on its screen at the size it shows with, the window frame aside.
+void ExpectCentred(View view)
+{
+    const QWidget* window = ViewWidget(view);
+    const QPoint offset = window->frameGeometry().center() - window->screen()->geometry().center();
+    EXPECT_LE(std::abs(offset.x()), 4) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 4) << offset.y();
+}
 
 class GarmentPrintWindowTest : public testing::Test {
 protected:
@@ -145,6 +156,7 @@ TEST_F(GarmentPrintWindowTest, OpensWithTheGarmentsTextsNothingChosenAndTheOptio
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->Shown().IsNull());
         EXPECT_FALSE(FieldWidget(view, 128)->isVisible()) << "no size frame for a blouse";
+        ExpectCentred(view);
 
         EXPECT_EQ(vwGetFieldString(view, IdOk), "Select");
         EXPECT_FALSE(FieldWidget(view, IdOk)->isEnabled());
@@ -275,6 +287,26 @@ TEST_F(GarmentPrintWindowTest, TheTypedValuesAndTheOptionsReachThePrintedPages)
     EXPECT_TRUE(Contains(Texts(printer.jobs[0].pages.back()), "Scale: 50%"));
 }
 
+// The output choice: one A0 page at full size instead of the tiles.
+TEST_F(GarmentPrintWindowTest, TheCopyShopOutputPrintsThePieceOnOneLargePage)
+{
+    QtPrinterBackend pdfPrinter;
+    const std::string pdf = TestTempPath("garment-a0.pdf");
+    std::remove(pdf.c_str());
+    Printing.Backend = &pdfPrinter;
+    Printing.Setup = PdfSetup("Letter", pdf);
+    WithDialog(Request(1, 1), [](View view) {
+        Press(view, FrontBox);
+        SendKey(FieldWidget(view, OutputList), Qt::Key_Down);
+        Press(view, IdOk);
+        EXPECT_FALSE(Open(view));
+    });
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_NE(PageSize(pdf).find("(A0)"), std::string::npos) << PageSize(pdf);
+    Printing.Backend = &printer;
+}
+
 TEST_F(GarmentPrintWindowTest, NothingToPrintOrAValueThatCannotPrintIsToldAndTheDialogStays)
 {
     // The vest has no piece this dialog prints: print all finds none.
@@ -309,13 +341,18 @@ TEST_F(GarmentPrintWindowTest, NothingToPrintOrAValueThatCannotPrintIsToldAndThe
 
 TEST_F(GarmentPrintWindowTest, KnitTopsShowTheSizeFrameWithLargeCheckedAndPrintTheChosenSize)
 {
-    const GarmentPrintRequest tShirt = Request(26, 1);
+    GarmentPrintRequest tShirt = Request(26, 1);
+    tShirt.garmentText = "T-Shirt";
+    tShirt.sleeveText = "";  // as the shirt view sends it
     WithDialog(tShirt, [](View view) {
         EXPECT_TRUE(FieldWidget(view, 128)->isVisible());
+        ExpectCentred(view);
+        EXPECT_FALSE(FieldWidget(view, 297)->isVisible()) << "no sleeve text, no empty line";
         const char* labels[] = {"E&xtra Small", "&Small", "&Medium", "&Large", "&Extra Large"};
         for (int button = ExtraSmall; button <= ExtraLarge; ++button) {
             SCOPED_TRACE(button);
-            EXPECT_EQ(FieldWidget<QRadioButton>(view, button)->text().toStdString(), labels[button - ExtraSmall]);
+            const QString label = FieldWidget<QRadioButton>(view, button)->text();
+            EXPECT_EQ(label.toStdString(), labels[button - ExtraSmall]);
             EXPECT_EQ(vwIsFieldChecked(view, button), button == Large);
         }
         Press(view, ExtraSmall);
@@ -413,9 +450,13 @@ RowView ReachRow(const std::vector<int>& clicks, Select select)
 // The title a job's pages carry: "<title>  -  Scale: 100%".
 std::string PrintedTitle(const Job& job)
 {
-    for (const std::string& call : job.empty() ? Calls{} : job.back())
-        if (const std::string title = FirstGroup(call, R"(^text -?\d+ -?\d+ (.*)  -  Scale: 100%)"); !title.empty())
+    if (job.empty())
+        return "";
+    for (const std::string& call : job.back()) {
+        const std::string title = FirstGroup(call, R"(^text -?\d+ -?\d+ (.*)  -  Scale: 100%)");
+        if (!title.empty())
             return title;
+    }
     return "";
 }
 
@@ -440,6 +481,7 @@ TEST_F(GarmentPrintWindowTest, EveryGarmentRowPrintsThePiecesItsViewPreviews)
         {"fitted men's shirt, chest pocket", true, {203, 505}, {F, B, S, K, C}},
         {"loose men's shirt", true, {204}, {F, B, S, C}},
         {"T-shirt, convertible collar, placket", true, {205, 513, 510}, {F, B, S, C, O}},
+        {"T-shirt, ribbed sleeve, crew neck, side slits", true, {205, 502, 515, 519}, {F, B, S}},
         {"turtleneck", true, {206}, {F, B, S}},
         {"tank top", true, {208}, {F, B}},
     };

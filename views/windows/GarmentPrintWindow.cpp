@@ -20,7 +20,7 @@ struct GarmentPrintWindow {
     explicit GarmentPrintWindow(const GarmentPrintRequest& request) : dialog(request) {}
 
     GarmentPrintDialog dialog;
-    int scale = Draft.UnitsPerInch;  // the dialog opens at full size
+    int scale = 100;  // the dialog opens at full size
     float seamAllowance = Draft.SeamAllowance;
 };
 
@@ -56,7 +56,6 @@ void ShowPieceBoxes(View view, const GarmentPrintDialog& dialog)
 void OpenDialog(View view, const GarmentPrintDialog& dialog)
 {
     const GarmentPrintRequest& request = dialog.Request();
-    CentreWindow(vwGetViewWindow(view));
     vwSetFieldString(view, RecordNameText, Record().RecordName);
     vwSetFieldString(view, GarmentText, WithoutMnemonics(request.garmentText));
     vwSetFieldString(view, SleeveText, WithoutMnemonics(request.sleeveText));
@@ -67,6 +66,8 @@ void OpenDialog(View view, const GarmentPrintDialog& dialog)
         vwSetFieldString(view, PictureControl, "@BITMAP(" + picture + ")");
     ShowPrintOptions(view);
     ShowPieceBoxes(view, dialog);
+    // Last: the texts and the size frame decide the dialog's size.
+    CentreWindow(vwGetViewWindow(view));
 }
 
 // OK: the chosen pieces printed with the typed values; the dialog closes
