@@ -187,7 +187,6 @@ TEST_F(PrintAidsTest, APageThePieceMissesIsLeftOutAndTheMapSaysSo)
     EXPECT_NE(PageText(pdf, 4).find("B2 not printed"), std::string::npos);
 }
 
-// The across line runs over two pages: the sum of its parts.
 TEST_F(PrintAidsTest, CalibrationMakesAShrinkingPrinterPrintTrue)
 {
     PrintOptions calibrated = TilesOnly();

@@ -48,7 +48,8 @@ struct RulerLengths {
 };
 
 // The lengths of the Rulers in `pdf`, tiled pages with margins of 0.25 inch,
-// printed with lengths divided by `printed`.
+// printed with lengths divided by `printed`. The across line runs over two
+// pages: the sum of its parts.
 inline RulerLengths MeasureRulers(const std::string& pdf, Calibration printed)
 {
     constexpr double margin = 0.25;
