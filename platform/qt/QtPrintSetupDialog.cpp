@@ -65,7 +65,7 @@ PrintSetupDialog::PrintSetupDialog(const PrinterSetup& setup, QWidget* parent)
     form->addRow("Orientation:", orientation);
     form->addRow("&Margins of PDF pages:", margin_);
     if (Printing.CalibrationWindow)
-        form->addRow("True size:", calibrate_);
+        form->addRow("Calibration:", calibrate_);
     else
         calibrate_->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
