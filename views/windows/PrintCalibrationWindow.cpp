@@ -19,7 +19,7 @@ bool BothMeasured(View view)
     return Measured(view, AcrossMeasuredField) > 0 && Measured(view, DownMeasuredField) > 0;
 }
 
-Calibration MeasuredFactors(View view, const CalibrationWindow& window)
+Calibration MeasuredFactors(View view, const PrintCalibrationState& window)
 {
     return CalibrationFromRulers(window.rulers, Measured(view, AcrossMeasuredField),
                                  Measured(view, DownMeasuredField));
@@ -36,7 +36,7 @@ void ShowRulers(View view, const CalibrationRulers& rulers)
 }
 
 // The factors what is typed gives, as it is typed.
-void ShowMeasuredFactors(View view, const CalibrationWindow& window)
+void ShowMeasuredFactors(View view, const PrintCalibrationState& window)
 {
     if (!BothMeasured(view)) {
         vwSetFieldString(view, MeasuredFactorsText, "type both lengths");
@@ -49,14 +49,14 @@ void ShowMeasuredFactors(View view, const CalibrationWindow& window)
     vwSetFieldString(view, MeasuredFactorsText, text);
 }
 
-void ShowStoredFactors(View view, const CalibrationWindow& window)
+void ShowStoredFactors(View view, const PrintCalibrationState& window)
 {
     const Calibration stored = StoredCalibration(window.setup);
     vwSetFieldString(view, StoredFactorsText,
                      FactorsText(stored) + (stored == Calibration{} ? "  (no correction)" : ""));
 }
 
-void PrintRulers(View view, CalibrationWindow& window)
+void PrintRulers(View view, PrintCalibrationState& window)
 {
     CalibrationRulers printed;
     const int sent = PrintCalibrationPage(vwGetViewWindow(view), window.setup, printed);
@@ -69,7 +69,7 @@ void PrintRulers(View view, CalibrationWindow& window)
     vwSetFocusField(view, AcrossMeasuredField);
 }
 
-void StoreMeasuredFactors(View view, const CalibrationWindow& window)
+void StoreMeasuredFactors(View view, const PrintCalibrationState& window)
 {
     if (!BothMeasured(view)) {
         MessageBox(Platform.MainWindow,
@@ -86,7 +86,7 @@ void StoreMeasuredFactors(View view, const CalibrationWindow& window)
 
 }  // namespace
 
-int fnPRINTCALIBRATIONWndProc(View view, const ViewMessage& message, CalibrationWindow& window)
+int fnPRINTCALIBRATIONWndProc(View view, const ViewMessage& message, PrintCalibrationState& window)
 {
     switch (message.kind) {
     case ViewMsg::Init:
@@ -122,7 +122,7 @@ int fnPRINTCALIBRATIONWndProc(View view, const ViewMessage& message, Calibration
 
 void ShowPrintCalibrationWindow(WindowHandle owner, const PrinterSetup& setup)
 {
-    CalibrationWindow window{setup, CalibrationPageRulers(setup)};
+    PrintCalibrationState window{setup, CalibrationPageRulers(setup)};
     View view = vwCreateView(PrintCalibrationTemplate, owner, [&window](View v, const ViewMessage& m) {
         return fnPRINTCALIBRATIONWndProc(v, m, window);
     });

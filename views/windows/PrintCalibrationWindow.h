@@ -19,7 +19,7 @@ constexpr int DownRulerText = 106, DownMeasuredField = 107, DownUnitText = 108;
 constexpr int MeasuredFactorsText = 109, StoredFactorsText = 110;
 constexpr int StoreFactorsButton = 111, ResetFactorsButton = 112;
 
-struct CalibrationWindow {
+struct PrintCalibrationState {
     PrinterSetup setup;        // the printer being calibrated
     CalibrationRulers rulers;  // on its calibration page
 };
@@ -29,4 +29,4 @@ void ShowPrintCalibrationWindow(WindowHandle owner, const PrinterSetup& setup);
 // Makes Print Setup offer the window (program start).
 void InstallPrintCalibrationWindow();
 
-int fnPRINTCALIBRATIONWndProc(View view, const ViewMessage& message, CalibrationWindow& window);
+int fnPRINTCALIBRATIONWndProc(View view, const ViewMessage& message, PrintCalibrationState& window);
