@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <memory>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -181,7 +181,9 @@ CalibrationRulers CalibrationPageRulers(const PrinterSetup& setup)
     const std::unique_ptr<PrinterDevice> device = Printing.Backend ? Printing.Backend->Open(setup) : nullptr;
     if (!device)
         return RulersOnPage(INT_MAX / 2, INT_MAX / 2, metric);
-    auto units = [](double mm) { return static_cast<int>(std::lround(std::clamp(mm, 0.0, 1e7) * 1000.0 / 254.0)); };
+    auto units = [](double mm) {
+        return static_cast<int>(std::lround(std::clamp(mm, 0.0, 1e7) * 1000.0 / 254.0));
+    };
     return RulersOnPage(units(device->PrintableWidthMm()), units(device->PrintableHeightMm()), metric);
 }
 
