@@ -15,6 +15,7 @@
 #include "platform/Printer.h"
 #include "platform/qt/HelpViewer.h"
 #include "views/StyleNames.h"
+#include "views/windows/PantsViewWindow.h"
 #include "views/windows/SlopersView.h"
 
 #include <memory>
@@ -99,7 +100,7 @@ const MainCommand Commands[] = {
     // The blouse, shirt and pants views.
     {116, nullptr, CommandKind::NamedStyleView},
     {117, nullptr, CommandKind::NamedStyleView},
-    {118, nullptr, CommandKind::Window},
+    {118, [](View main) { ShowPantsView(vwGetViewWindow(main)); }, CommandKind::Window},
     {120, [](View main) { ShowSlopersView(vwGetViewWindow(main)); }, CommandKind::Window},
     // The bias binding piece.
     {419, [](View main) { PrintBiasBinding(vwGetViewWindow(main)); }},

@@ -3,7 +3,8 @@
 picture name the view can choose, a flat sketch of the pants from the front
 (both legs) with the chosen details: length and leg shape of the style,
 waistband or elastic casing, darts, pleats or gathers, fly front, side
-pocket, cuff and vent. Lines in one weight; stitching dashed.
+pocket, cuff and vent. Lines in one weight; stitching dashed. Also the
+main window's pants button, pants.svg, in the same hand.
 
 Usage: tools/make-pants-pictures.py
 """
@@ -225,6 +226,10 @@ def main():
     out.mkdir(exist_ok=True)
     for name, f in every_picture().items():
         (out / f"{name}.svg").write_text(draw(name, f))
+    # The main window's pants button: classic trousers, pleated, with side
+    # pockets, a fly front and cuffs.
+    trousers = features("bp", cuff=True, placket=True, shaping="pleats", pocket=True)
+    (out / "pants.svg").write_text(draw("pants", trousers).replace("Pants picture pants", "Pants"))
 
 
 if __name__ == "__main__":

@@ -105,7 +105,8 @@ std::vector<GarmentPiece> GarmentPrintDialog::ChosenPieces() const
     return pieces;
 }
 
-bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowance)
+bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowance,
+                               const PrintOptions& options)
 {
     const std::vector<GarmentPiece> pieces = ChosenPieces();
     if (pieces.empty()) {
@@ -127,7 +128,7 @@ bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowan
         // A routine that stops before it names its piece must not print
         // under the title of the piece before.
         SetPieceTitle("");
-        if (!PrintTiled(dialog, [&] { PrintGarmentPiece(request_, piece); }) || Printing.UserAbort)
+        if (!PrintTiled(dialog, [&] { PrintGarmentPiece(request_, piece); }, options) || Printing.UserAbort)
             break;
     }
     Draft.UnitsPerInch = Style.ViewZoom;

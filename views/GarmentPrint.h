@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "views/GarmentPieces.h"
 #include "views/PrintChecks.h"
+#include "views/PrintTiled.h"
 
 #include <vector>
 
@@ -60,13 +61,14 @@ public:
     std::vector<GarmentPiece> ChosenPieces() const;
 
     // OK: prints the chosen pieces at `scale` percent with `seamAllowance`
-    // inches, each over as many pages as it needs with `dialog` disabled,
+    // inches and the page `options`, each over as many pages as it needs
+    // with `dialog` disabled,
     // until the user cancels a job or a job fails; a piece whose routine is
     // not in the drafting registry is not printed, and the user is told so.
     // Then the scale is the preview zoom again. False, after telling the
     // user, when nothing is chosen or a value cannot be printed with: the
     // dialog stays. True when the dialog closes.
-    bool Print(WindowHandle dialog, int scale, float seamAllowance);
+    bool Print(WindowHandle dialog, int scale, float seamAllowance, const PrintOptions& options);
 
 private:
     GarmentPrintRequest request_;

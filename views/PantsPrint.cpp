@@ -61,6 +61,11 @@ bool PantsPrintDialog::Enabled(int box) const { return boxes_.Enabled(box, Offer
 
 bool PantsPrintDialog::Checked(int box) const { return boxes_.Checked(box); }
 
+bool PantsPrintDialog::ShownChecked(int box) const
+{
+    return Checked(box) || (PrintAllPieces() && Offers(box));
+}
+
 void PantsPrintDialog::Click(int box)
 {
     if (Enabled(box))
@@ -90,7 +95,8 @@ std::vector<PantsPiece> PantsPrintDialog::ChosenPieces() const
     return pieces;
 }
 
-bool PantsPrintDialog::Print(WindowHandle asking, int scale, float waistbandWidth, float seamAllowance)
+bool PantsPrintDialog::Print(WindowHandle asking, int scale, float waistbandWidth, float seamAllowance,
+                             const PrintOptions& options)
 {
     const std::vector<PantsPiece> pieces = ChosenPieces();
     if (pieces.empty()) {
@@ -107,7 +113,7 @@ bool PantsPrintDialog::Print(WindowHandle asking, int scale, float waistbandWidt
         // A routine that stops before it names its piece must not print
         // under the title of the piece before.
         SetPieceTitle("");
-        if (!PrintTiled(asking, [&] { PrintPantsPiece(request_, piece); }) || Printing.UserAbort)
+        if (!PrintTiled(asking, [&] { PrintPantsPiece(request_, piece); }, options) || Printing.UserAbort)
             break;
     }
     Draft.UnitsPerInch = Style.ViewZoom;

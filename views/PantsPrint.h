@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "views/PantsView.h"
 #include "views/PrintChecks.h"
+#include "views/PrintTiled.h"
 
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     // their piece and "print all" is off.
     bool Enabled(int box) const;
     bool Checked(int box) const;
+    // What a box shows: its own check, and while "print all" is on a check
+    // on every box whose piece prints, so that the greyed boxes say what
+    // OK prints.
+    bool ShownChecked(int box) const;
     // A click on an enabled box turns it over; on any other, nothing.
     void Click(int box);
     bool PrintAllPieces() const { return boxes_.PrintAllPieces(); }
@@ -57,12 +62,13 @@ public:
     std::vector<PantsPiece> ChosenPieces() const;
 
     // OK: prints the chosen pieces at `scale` percent with the waistband
-    // width WaistbandWidth(`waistbandWidth`) and `seamAllowance` inches, each
-    // over as many pages as it needs with `asking` disabled, until the user
+    // width WaistbandWidth(`waistbandWidth`) and `seamAllowance` inches, one
+    // job each as `options` ask, with `asking` disabled, until the user
     // cancels a job or a job fails. Then the scale is the preview zoom again.
     // False, after telling the user, when nothing is chosen or a value
     // cannot be printed with: the dialog stays. True when the dialog closes.
-    bool Print(WindowHandle asking, int scale, float waistbandWidth, float seamAllowance);
+    bool Print(WindowHandle asking, int scale, float waistbandWidth, float seamAllowance,
+               const PrintOptions& options);
 
 private:
     PantsPrintRequest request_;

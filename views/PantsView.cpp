@@ -4,6 +4,7 @@
 #include "draft/Pants.h"
 #include "draft/StyleState.h"
 #include "measure/MeasurementRecord.h"
+#include "platform/Dialogs.h"
 #include "views/PrintChecks.h"
 #include "views/StyleNames.h"
 
@@ -170,6 +171,12 @@ std::string BuildPantsPictureName(const PantsChoices& p)
     return "";
 }
 
+std::string PantsStylePicture(int button)
+{
+    const PantsStyleRow* row = RowOfButton(button);
+    return row ? BuildPantsPictureName(row->set) : "";
+}
+
 std::string PantsDescription(const PantsChoices& p)
 {
     static const char* const Shapings[] = {"  Darts", "  Pleat", "  Gather"};
@@ -197,6 +204,16 @@ bool ElasticOnlyMeasurements()
     const MeasurementRecord& r = Record();
     const float halfHip = r.HipCircumference / 2;
     return halfHip < r.BackWaist || halfHip < r.FrontWaist;
+}
+
+bool PantsViewMayOpen()
+{
+    if (PantsMeasurementsComplete())
+        return true;
+    MessageBox(Platform.MainWindow, "Pants measurements are incomplete.", "Incomplete measurements", MsgButtons::Ok,
+               MsgIcon::Exclamation);
+    Style.CurrentStyleIndex = 0;
+    return false;
 }
 
 namespace pants_information {

@@ -56,6 +56,9 @@ int DraftPantsPiece(const PantsChoices& pants, PantsPiece piece, float waistband
 
 // The stem of the style picture of the pants.
 std::string BuildPantsPictureName(const PantsChoices& pants);
+// The picture of a style button: the pants the button starts with; empty
+// for any other control.
+std::string PantsStylePicture(int button);
 // The print description: "  Darts", "   Side zipper", "   Basic Waistband",
 // "   Pocket" ... in that order, for the choices that apply.
 std::string PantsDescription(const PantsChoices& pants);
@@ -63,6 +66,10 @@ std::string PantsDescription(const PantsChoices& pants);
 // Half the hip is smaller than the back or the front waist: the record can
 // carry only elastic-waist styles.
 bool ElasticOnlyMeasurements();
+
+// The check before the view opens: the pants measurements are complete.
+// False after telling the user; the chosen style is then forgotten.
+bool PantsViewMayOpen();
 
 // The information window the view shows when it opens on such a record.
 namespace pants_information {

@@ -6,6 +6,7 @@
 #include "canvas/DraftContext.h"
 #include "draft/StyleState.h"
 #include "measure/MeasurementRecord.h"
+#include "views/windows/PantsViewWindow.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -200,6 +201,23 @@ TEST_F(MainWindowTest, PreferencesShowTheStoredSettingsAndStoreTheChoices)
     Choose(418);
     EXPECT_EQ(shownZoom, "29");
     EXPECT_EQ(ReadWholeFile(ConfigFile), "300\r\n2\r\n29\r\n");
+}
+
+TEST_F(MainWindowTest, ThePantsButtonOpensThePantsViewOverTheDisabledMainWindow)
+{
+    Start("woman12.std");
+    std::string caption;
+    bool mainEnabled = true;
+    WhenViewShows(PantsTemplate, [&](View pants) {
+        caption = vwGetCaption(pants);
+        mainEnabled = ViewWidget(main)->isEnabled();
+        ClickButton(pants, IdCancel);
+    });
+    ClickButton(main, 118);
+    EXPECT_EQ(caption, "Pants Patterns -- Measurements of woman12.std");
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_TRUE(ViewWidget(main)->isEnabled()) << "enabled again when the view closes";
+    EXPECT_EQ(Style.CurrentStyleIndex, 501) << "the view's last choice stays";
 }
 
 TEST_F(MainWindowTest, AboutBoxNamesTheProduct)

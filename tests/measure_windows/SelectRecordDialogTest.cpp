@@ -3,6 +3,7 @@
 #include "measure/windows/SelectRecordDialog.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform_qt/ViewTestSupport.h"
+#include "support/TempPath.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -160,7 +161,7 @@ TEST(SelectRecordDialog, WithoutItsLayoutItSaysSoAndChoosesNothing)
 
 TEST(SelectRecordDialog, ImportsTheRecordPickedInTheList)
 {
-    std::string path = std::string(testing::TempDir()) + "/quillmark-group.xgp";
+    const std::string path = TestTempPath("group.xgp");
     std::string bytes;
     for (const char* name : {"Ann", "Bea"}) {
         std::string record(155, '\0');

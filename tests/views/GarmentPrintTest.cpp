@@ -294,7 +294,7 @@ TEST_F(GarmentPrint, PiecesPrintInOrderWhicheverWayTheyWereChosen)
 TEST_F(GarmentPrint, NothingChosenIsToldAndTheDialogStays)
 {
     GarmentPrintDialog dialog(Request(1, 1));
-    EXPECT_FALSE(dialog.Print(nullptr, 100, 0.625f));
+    EXPECT_FALSE(dialog.Print(nullptr, 100, 0.625f, {}));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "You have not selected pattern pieces to print.");
     EXPECT_EQ(dialogs.shown[0].title, "Quillmark");
@@ -305,7 +305,7 @@ TEST_F(GarmentPrint, NothingChosenIsToldAndTheDialogStays)
     // A garment with nothing to print, all pieces asked for.
     GarmentPrintDialog vest(Request(35, 1));
     vest.Click(PrintAll);
-    EXPECT_FALSE(vest.Print(nullptr, 100, 0.625f));
+    EXPECT_FALSE(vest.Print(nullptr, 100, 0.625f, {}));
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_TRUE(printer.jobs.empty());
 }
@@ -327,7 +327,7 @@ TEST_F(GarmentPrint, AScaleOrSeamAllowanceThatCannotPrintIsToldAndTheDialogStays
         dialogs.shown.clear();
         GarmentPrintDialog dialog(Request(1, 1));
         dialog.Click(SleeveBox);
-        EXPECT_FALSE(dialog.Print(nullptr, c.scale, c.seam));
+        EXPECT_FALSE(dialog.Print(nullptr, c.scale, c.seam, {}));
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, c.text);
         EXPECT_TRUE(printer.jobs.empty());
@@ -343,7 +343,7 @@ TEST_F(GarmentPrint, PrintAllOnASemiFittedBlousePrintsFrontBackAndSleeve)
     const GarmentPrintRequest request = Request(2, 6);  // V neckline, waist dart, short sleeve
     GarmentPrintDialog dialog(request);
     dialog.Click(PrintAll);
-    ASSERT_TRUE(dialog.Print(nullptr, 50, 0.5f));
+    ASSERT_TRUE(dialog.Print(nullptr, 50, 0.5f, {}));
     EXPECT_EQ(Draft.UnitsPerInch, 12);  // back to the preview zoom
     EXPECT_EQ(Draft.SeamAllowance, 0.5f);
 
@@ -389,7 +389,7 @@ TEST_F(GarmentPrint, EveryPrintedPieceIsTheRoutinesDrawing)
         dialogs.shown.clear();
         GarmentPrintDialog dialog(request);
         dialog.Click(PrintAll);
-        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f));
+        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f, {}));
         std::size_t job = 0;
         for (GarmentPiece piece : dialog.ChosenPieces()) {
             const PieceCall call = *GarmentPieceCall(request, piece, Style.TShirtSize - ExtraSmall);
@@ -431,7 +431,7 @@ TEST_F(GarmentPrint, TheChosenSizeIsTheOnePrinted)
         GarmentPrintDialog dialog(request);
         dialog.ChooseSize(size);
         dialog.Click(SleeveBox);
-        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f));
+        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f, {}));
         ASSERT_EQ(printer.jobs.size(), 1u);
         printed.push_back(Pages(printer.jobs[0]));
         Style.TShirtSize = size;
@@ -447,7 +447,7 @@ TEST_F(GarmentPrint, CancelStopsBeforeTheNextPiece)
         GarmentPrintDialog dialog(request);
         for (int box : {SleeveBox, PocketsBox, OtherBox})
             dialog.Click(box);
-        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f));
+        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f, {}));
         ASSERT_EQ(printer.jobs.size(), 3u);
     }
     printer.jobs.clear();
@@ -455,7 +455,7 @@ TEST_F(GarmentPrint, CancelStopsBeforeTheNextPiece)
     GarmentPrintDialog dialog(request);
     for (int box : {SleeveBox, PocketsBox, OtherBox})
         dialog.Click(box);
-    EXPECT_TRUE(dialog.Print(nullptr, 100, 0.625f));
+    EXPECT_TRUE(dialog.Print(nullptr, 100, 0.625f, {}));
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printer.jobs[0].abandoned);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -465,7 +465,7 @@ TEST_F(GarmentPrint, CancelStopsBeforeTheNextPiece)
     printer.jobs.clear();
     GarmentPrintDialog again(request);
     again.Click(PocketsBox);
-    ASSERT_TRUE(again.Print(nullptr, 100, 0.625f));
+    ASSERT_TRUE(again.Print(nullptr, 100, 0.625f, {}));
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printer.jobs[0].ended);
 }
@@ -480,7 +480,7 @@ TEST_F(GarmentPrint, TheWeltPocketStandsHalfAnInchInFromThePageEdge)
         printer.jobs.clear();
         GarmentPrintDialog dialog(request);
         dialog.Click(PocketsBox);
-        ASSERT_TRUE(dialog.Print(nullptr, scale, 0.625f));
+        ASSERT_TRUE(dialog.Print(nullptr, scale, 0.625f, {}));
         ASSERT_EQ(printer.jobs.size(), 1u);
         const RecordedJob& job = printer.jobs[0];
         // The cutting line's first move, its top-left corner, on page 1: the
@@ -517,7 +517,7 @@ TEST_F(GarmentPrint, APieceWithoutItsRoutineIsToldAndTheOthersPrint)
         GarmentPrintDialog dialog(request);
         dialog.Click(FrontBox);
         dialog.Click(SleeveBox);
-        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f));
+        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f, {}));
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, "The pattern piece \"Front\" cannot be printed: this program has no "
                                          "drafting routine " + front->routine + ".");
@@ -566,7 +566,7 @@ TEST_F(GarmentPrint, EachPieceOfATunicPrintsToAPdfFileOfItsOwn)
     GarmentPrintDialog dialog(request);
     for (int box : {SleeveBox, PocketsBox, OtherBox})
         dialog.Click(box);
-    ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f));
+    ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f, {}));
     EXPECT_TRUE(dialogs.shown.empty());
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i]);

@@ -1,17 +1,14 @@
 // The pants print dialog: the boxes it offers, the waistband width, the
 // pieces it prints and that each printed piece is the piece the view showed.
-#include "PrintedPages.h"
+#include "PieceStrokes.h"
 
 #include "canvas/DraftContext.h"
 #include "draft/JeansPockets.h"
 #include "draft/StyleState.h"
 #include "draft/Waistband.h"
 #include "measure/MeasurementFiles.h"
-#include "platform/RecordingDC.h"
 #include "platform/ScriptedDialogs.h"
-#include "platform/TextSink.h"
 #include "views/PantsPrint.h"
-#include "views/Preview.h"
 #include "views/PrintTiled.h"
 #include "views/StyleNames.h"
 
@@ -19,7 +16,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,23 +35,6 @@ PantsPrintRequest RequestAfter(const std::vector<int>& clicks)
     return view.PrintRequest();
 }
 
-// The moves and lines of a drawing as "move x y" with x and y measured from
-// the piece's box corner, y downward, whatever device placed it.
-Calls Strokes(const Calls& calls, auto&& place)
-{
-    Calls strokes;
-    for (const std::string& call : calls) {
-        std::istringstream in(call);
-        std::string op;
-        int x = 0, y = 0;
-        if (!(in >> op >> x >> y) || (op != "move" && op != "line"))
-            continue;
-        const auto [px, py] = place(x, y);
-        strokes.push_back(op + " " + std::to_string(px) + " " + std::to_string(py));
-    }
-    return strokes;
-}
-
 class PantsPrint : public testing::Test {
 protected:
     void SetUp() override
@@ -63,43 +42,6 @@ protected:
         RecordedProgress::Install();
         ASSERT_TRUE(SetRecordFile(QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std"));
         ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
-    }
-
-    // The job a drawing prints by itself at full size.
-    std::vector<Calls> PrintedAlone(const PieceDrawing& draw)
-    {
-        Draft.UnitsPerInch = 100;
-        SetPieceTitle("");
-        const std::size_t before = printer.jobs.size();
-        EXPECT_EQ(PrintTiled(nullptr, draw), 1);
-        if (printer.jobs.size() != before + 1)
-            return {};
-        const std::vector<Calls> pages = Pages(printer.jobs.back());
-        printer.jobs.pop_back();
-        return pages;
-    }
-
-    // The piece's strokes on page 1 of a job, the first page with tape marks
-    // (after the page map of a piece on several pages): what follows them.
-    Calls PrintedStrokes(const RecordedJob& job)
-    {
-        RecordingDC marks;
-        DrawPageMarks(marks, Printing.PageWidth, Printing.PageHeight);
-        for (const Calls& page : job.pages) {
-            const auto at = std::search(page.begin(), page.end(), marks.calls.begin(), marks.calls.end());
-            if (at == page.end())
-                continue;
-            const Calls piece(at + static_cast<long>(marks.calls.size()), page.end());
-            const int height = Printing.PageHeight;  // page 1 stands on row 1
-            Calls strokes = Strokes(piece, [height](int x, int y) { return std::pair{x, height - y}; });
-            // The page's scale check square comes first: a closed move and four lines.
-            if (strokes.size() > 5 && strokes[0].rfind("move ", 0) == 0 &&
-                strokes[4] == "line " + strokes[0].substr(5))
-                strokes.erase(strokes.begin(), strokes.begin() + 5);
-            return strokes;
-        }
-        ADD_FAILURE() << "no page with tape marks";
-        return {};
     }
 
     RecordingPrinterBackend printer;
@@ -214,10 +156,10 @@ TEST(PantsWaistbandWidth, IsKeptBetweenOneAndFiveInches)
 TEST_F(PantsPrint, NothingChosenOrAValueThatCannotPrintIsToldAndTheDialogStays)
 {
     PantsPrintDialog dialog(RequestAfter({}));
-    EXPECT_FALSE(dialog.Print(nullptr, 100, 1.0f, 0.625f));
+    EXPECT_FALSE(dialog.Print(nullptr, 100, 1.0f, 0.625f, {}));
     dialog.Click(FrontBox);
-    EXPECT_FALSE(dialog.Print(nullptr, 0, 1.0f, 0.625f));
-    EXPECT_FALSE(dialog.Print(nullptr, 100, 1.0f, -1.0f));
+    EXPECT_FALSE(dialog.Print(nullptr, 0, 1.0f, 0.625f, {}));
+    EXPECT_FALSE(dialog.Print(nullptr, 100, 1.0f, -1.0f, {}));
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[0].text, "You have not selected pattern pieces to print.");
     EXPECT_EQ(dialogs.shown[0].title, "Quillmark");
@@ -235,24 +177,24 @@ TEST_F(PantsPrint, PocketsAndWaistbandPrintTheirPieces)
     PantsPrintDialog dialog(RequestAfter({}));
     dialog.Click(WaistbandBox);
     dialog.Click(PocketsBox);
-    ASSERT_TRUE(dialog.Print(nullptr, 100, 0.5f, 0.625f));
+    ASSERT_TRUE(dialog.Print(nullptr, 100, 0.5f, 0.625f, {}));
     EXPECT_EQ(Views.WaistbandWidth, 1.0f);
     EXPECT_EQ(Draft.UnitsPerInch, 12);
     EXPECT_EQ(Draft.PrinterMode, 0);
     ASSERT_EQ(printer.jobs.size(), 2u);
     const std::vector<Calls> waistband = Pages(printer.jobs[0]), pocket = Pages(printer.jobs[1]);
-    EXPECT_EQ(waistband, PrintedAlone([] { DraftWaistband(1.0f, Draft.UnitsPerInch); }));
-    EXPECT_NE(waistband, PrintedAlone([] { DraftWaistband(1.5f, Draft.UnitsPerInch); }));
-    EXPECT_EQ(pocket, PrintedAlone([] { DraftJeansPockets(0, Draft.UnitsPerInch); }));
+    EXPECT_EQ(waistband, PrintedAlone(printer, [] { DraftWaistband(1.0f, Draft.UnitsPerInch); }));
+    EXPECT_NE(waistband, PrintedAlone(printer, [] { DraftWaistband(1.5f, Draft.UnitsPerInch); }));
+    EXPECT_EQ(pocket, PrintedAlone(printer, [] { DraftJeansPockets(0, Draft.UnitsPerInch); }));
     EXPECT_EQ(std::string(Draft.PieceTitle), "Inside Pocket Piece");
 
     printer.jobs.clear();
     PantsPrintDialog wide(RequestAfter({}));
     wide.Click(WaistbandBox);
-    ASSERT_TRUE(wide.Print(nullptr, 100, 7.0f, 0.625f));
+    ASSERT_TRUE(wide.Print(nullptr, 100, 7.0f, 0.625f, {}));
     EXPECT_EQ(Views.WaistbandWidth, 5.0f);
     ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_EQ(Pages(printer.jobs[0]), PrintedAlone([] { DraftWaistband(5.0f, Draft.UnitsPerInch); }));
+    EXPECT_EQ(Pages(printer.jobs[0]), PrintedAlone(printer, [] { DraftWaistband(5.0f, Draft.UnitsPerInch); }));
 }
 
 // The printed front and back are the previewed ones, segment for segment:
@@ -285,23 +227,18 @@ TEST_F(PantsPrint, ThePrintedPiecesAreThePreviewedOnes)
         PantsPrintDialog dialog(view.PrintRequest());
         dialog.Click(FrontBox);
         dialog.Click(BackBox);
-        ASSERT_TRUE(dialog.Print(nullptr, 100, 1.0f, 0.625f));
+        ASSERT_TRUE(dialog.Print(nullptr, 100, 1.0f, 0.625f, {}));
         const Pieces pieces = dialog.ChosenPieces();
         ASSERT_EQ(printer.jobs.size(), pieces.size());
         for (int button : {BackButton, FrontButton}) {
             view.Click(button);
             const PantsPiece piece = button == FrontButton ? PantsPiece::Front : PantsPiece::Back;
             SCOPED_TRACE(button);
-            RecordingDC dc;
-            StringSink status;
-            PiecePreview preview(&status);
-            Style.PantsVent = 0;
-            preview.Paint(dc, 6000, 6000, 100, view.Drawing());
-            EXPECT_EQ(status.text, "");
-            const int vx = static_cast<int>(Draft.ViewOffsetX), vy = static_cast<int>(Draft.ViewOffsetY);
-            const Calls previewed = Strokes(dc.calls, [vx, vy](int x, int y) { return std::pair{x - vx, y - vy}; });
+            std::string status;
+            const Strokes previewed = PreviewedStrokes(view.Drawing(), status);
+            EXPECT_EQ(status, "");
             const auto job = std::find(pieces.begin(), pieces.end(), piece) - pieces.begin();
-            const Calls printed = PrintedStrokes(printer.jobs[static_cast<std::size_t>(job)]);
+            const Strokes printed = PrintedStrokes(printer.jobs[static_cast<std::size_t>(job)]);
             EXPECT_GT(previewed.size(), 20u);
             EXPECT_EQ(printed, previewed);
         }
@@ -314,7 +251,7 @@ TEST_F(PantsPrint, CancelStopsBeforeTheNextPiece)
     printer.cancelAtMessage = printer.messageRounds + 1;  // Cancel on the front's first page
     PantsPrintDialog dialog(request);
     dialog.Click(PrintAll);
-    EXPECT_TRUE(dialog.Print(nullptr, 100, 1.0f, 0.625f));
+    EXPECT_TRUE(dialog.Print(nullptr, 100, 1.0f, 0.625f, {}));
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printer.jobs[0].abandoned);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -322,7 +259,7 @@ TEST_F(PantsPrint, CancelStopsBeforeTheNextPiece)
     printer.jobs.clear();
     PantsPrintDialog again(request);
     again.Click(PrintAll);
-    ASSERT_TRUE(again.Print(nullptr, 100, 1.0f, 0.625f));
+    ASSERT_TRUE(again.Print(nullptr, 100, 1.0f, 0.625f, {}));
     EXPECT_EQ(printer.jobs.size(), 4u);
     for (const RecordedJob& job : printer.jobs)
         EXPECT_TRUE(job.ended);

@@ -371,3 +371,15 @@ TEST(PantsPictures, EveryNameTheViewCanProduceHasAPicture)
         }
     }
 }
+
+// A style button shows the pants it starts with, whatever is chosen now.
+TEST(PantsPictures, AStyleButtonShowsThePantsItStartsWith)
+{
+    for (int button = Basic; button <= Stretch; ++button)
+        EXPECT_EQ(PantsStylePicture(button), BuildPantsPictureName(After({button}).Choices())) << button;
+    EXPECT_EQ(PantsStylePicture(Jeans), "jeans");
+    EXPECT_EQ(PantsStylePicture(WovenShorts), "wsh1");
+    EXPECT_EQ(PantsStylePicture(Basic), "bp1") << "not the elastic waist of an elastic-only record";
+    for (int control : {Darts, PocketBox, FrontButton, 0})
+        EXPECT_EQ(PantsStylePicture(control), "") << control;
+}
