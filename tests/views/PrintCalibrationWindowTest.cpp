@@ -43,7 +43,8 @@ void Type(View view, int field, const std::string& text)
     edit->selectAll();
     SendKey(edit, Qt::Key_Backspace);
     for (const char c : text)
-        SendKey(edit, c == '.' ? Qt::Key_Period : Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QChar(c)));
+        SendKey(edit, c == '.' ? Qt::Key_Period : c == ',' ? Qt::Key_Comma : Qt::Key_0 + (c - '0'), Qt::NoModifier,
+                QString(QChar(c)));
 }
 
 void ChoosePaper(PrintSetupDialog& setup, const char* paper)
@@ -208,13 +209,14 @@ TEST_F(PrintCalibrationWindowTest, TheRulersAreThoseOfThePaperShownInPrintSetupI
     }
     EXPECT_EQ(Printing.Setup.paper, "Letter") << "calibrating chooses no printer";
 
-    // 19.7 and 20.2 cm measured on 20 cm rulers.
+    // 19.7 and 20.2 cm measured on 20 cm rulers, one written with a comma.
     Measurements.MetricUnits = 1;
     PrintSetupDialog setup(Printing.Setup);
     ChoosePaper(setup, "A3");
     Calibrate(setup, [&](View view) {
-        Type(view, AcrossMeasuredField, "19.7");
+        Type(view, AcrossMeasuredField, "19,7");
         Type(view, DownMeasuredField, "20.2");
+        EXPECT_EQ(vwGetFieldString(view, MeasuredFactorsText), "0.985 across, 1.010 down");
         Press(view, StoreFactorsButton);
     });
     EXPECT_EQ(Near(StoredCalibration(Printing.Setup)), (Calibration{0.985, 1.01}));

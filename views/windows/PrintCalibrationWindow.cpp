@@ -3,6 +3,9 @@
 #include "platform/qt/FieldText.h"
 #include "views/PrintJob.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 const char* const WindowTitle = "Print Calibration";
@@ -12,7 +15,14 @@ std::string FactorsText(Calibration factors)
     return FormatText("%.3f across, %.3f down", factors.x, factors.y);
 }
 
-double Measured(View view, int field) { return ParseReal(vwGetFieldString(view, field)); }
+// A length read off a ruler has no thousands: a decimal comma, as many
+// sewers write it, must not silently drop the fraction.
+double Measured(View view, int field)
+{
+    std::string text = vwGetFieldString(view, field);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return ParseReal(text);
+}
 
 bool BothMeasured(View view)
 {
