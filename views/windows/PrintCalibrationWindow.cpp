@@ -100,12 +100,12 @@ int fnPRINTCALIBRATIONWndProc(View view, const ViewMessage& message, PrintCalibr
 {
     switch (message.kind) {
     case ViewMsg::Init:
-        CentreWindow(vwGetViewWindow(view));
         vwSetFieldString(view, CalibrationPrinterText, "Printer: " + CalibrationKey(window.setup));
         ShowRulers(view, window.rulers);
         ShowMeasuredFactors(view, window);
         ShowStoredFactors(view, window);
         vwSetFocusField(view, PrintRulersButton);
+        CentreWindow(vwGetViewWindow(view));  // at the size its texts give it
         return 1;
     case ViewMsg::Command:
         if (message.notify == Notify::Changed &&
