@@ -15,7 +15,9 @@
 #include "platform/Printer.h"
 #include "platform/qt/HelpViewer.h"
 #include "views/StyleNames.h"
+#include "views/windows/BlouseViewWindow.h"
 #include "views/windows/PantsViewWindow.h"
+#include "views/windows/ShirtViewWindow.h"
 #include "views/windows/SlopersView.h"
 
 #include <memory>
@@ -98,8 +100,8 @@ const MainCommand Commands[] = {
     {1025, [](View) { PrintMeasurements(); }},
     {1030, [](View) { PrintMeasurementForm(); }},
     // The blouse, shirt and pants views.
-    {116, nullptr, CommandKind::NamedStyleView},
-    {117, nullptr, CommandKind::NamedStyleView},
+    {116, [](View main) { ShowBlouseView(vwGetViewWindow(main)); }, CommandKind::NamedStyleView},
+    {117, [](View main) { ShowShirtView(vwGetViewWindow(main)); }, CommandKind::NamedStyleView},
     {118, [](View main) { ShowPantsView(vwGetViewWindow(main)); }, CommandKind::Window},
     {120, [](View main) { ShowSlopersView(vwGetViewWindow(main)); }, CommandKind::Window},
     // The bias binding piece.

@@ -4,7 +4,8 @@ flat front sketch of the garment with the chosen sleeve, styling, neckline
 or collar, closure and pocket, one for each picture stem that the view's
 buttons can reach ("bl", the style index and the option index, two digits
 each, as data/names.txt names them). The pictures' titles are the style
-titles of data/names.txt.
+titles of data/names.txt. Also draws data/pictures/blouses.svg, the main
+window's button picture for the view.
 
 Usage: tools/make-blouse-pictures.py
 """
@@ -337,6 +338,11 @@ def main():
         assert stem not in seen, stem
         seen.add(stem)
         (out / f"{stem}.svg").write_text(sketch(choices).svg(names[stem]))
+    # The main window's button for the view: a short-sleeved blouse with a
+    # sweetheart neckline and waist darts.
+    button = dict(group=SEMI_FITTED, sleeve="short", neckline="sweetheart", styling="waistdart",
+                  closure=0, pocket=0)
+    (out / "blouses.svg").write_text(sketch(button).svg("Blouses and tops"))
 
 
 if __name__ == "__main__":

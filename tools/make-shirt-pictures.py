@@ -4,7 +4,8 @@ sketch of the garment, front on the left and back on the right, with the
 details its option number stands for (sleeve, collar or neckline, closure,
 pocket, bottom styling). The stems are those data/names.txt lists for the
 shirt view's codes; the option numbers are decoded as the drafting routines
-read them.
+read them. Also data/pictures/shirts.svg, the main window's shirt button:
+the front of the fitted dress shirt alone.
 
 Usage: tools/make-shirt-pictures.py
 """
@@ -229,25 +230,39 @@ def back_details(s, cx, d):
         s.curve((cx - nx, 30), (cx - nx + 2, 34), (cx + nx - 2, 34), (cx + nx, 30))
 
 
+def svg(width, title, sketch):
+    return (f'<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{HEIGHT}" '
+            f'viewBox="0 0 {width} {HEIGHT}">\n'
+            f'  <title>{title}</title>\n'
+            f'  <path fill="none" stroke="#222222" stroke-width="{STROKE}" stroke-linecap="round" '
+            f'stroke-linejoin="round" d="{" ".join(sketch.paths)}"/>\n'
+            f'</svg>\n')
+
+
+def front(s, cx, d):
+    shoulder, underarm = body(s, cx, d, False)
+    sleeves(s, cx, d, shoulder, underarm)
+    neck_front(s, cx, d)
+    closures(s, cx, d)
+
+
 def picture(code, option):
     d = details(code, option)
     s = Sketch()
-    for cx, back in ((60, False), (180, True)):
-        shoulder, underarm = body(s, cx, d, back)
-        sleeves(s, cx, d, shoulder, underarm)
-        if back:
-            back_details(s, cx, d)
-        else:
-            neck_front(s, cx, d)
-            closures(s, cx, d)
+    front(s, 60, d)
+    shoulder, underarm = body(s, 180, d, True)
+    sleeves(s, 180, d, shoulder, underarm)
+    back_details(s, 180, d)
     title = f"{code} {option}: " + ", ".join(f"{k} {v}" for k, v in d.items())
-    return (f'<?xml version="1.0" encoding="UTF-8"?>\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
-            f'viewBox="0 0 {WIDTH} {HEIGHT}">\n'
-            f'  <title>{title}</title>\n'
-            f'  <path fill="none" stroke="#222222" stroke-width="{STROKE}" stroke-linecap="round" '
-            f'stroke-linejoin="round" d="{" ".join(s.paths)}"/>\n'
-            f'</svg>\n')
+    return svg(WIDTH, title, s)
+
+
+def button_picture():
+    """The fitted dress shirt with its placket and chest pocket, front only."""
+    s = Sketch()
+    front(s, 60, details(25, 4))
+    return svg(WIDTH // 2, "Men's dress shirt", s)
 
 
 def main():
@@ -257,6 +272,7 @@ def main():
     for code, stems in shirt_blocks().items():
         for option, stem in enumerate(stems, 1):
             (out / f"{stem}.svg").write_text(picture(code, option))
+    (out / "shirts.svg").write_text(button_picture())
 
 
 if __name__ == "__main__":

@@ -2,8 +2,6 @@
 
 #include "canvas/DraftContext.h"
 #include "draft/StyleState.h"
-#include "measure/MeasurementRecord.h"
-#include "platform/Dialogs.h"
 #include "views/GarmentPrint.h"
 #include "views/StyleNames.h"
 
@@ -86,9 +84,10 @@ struct PieceButton {
     const char* text;
 };
 
-constexpr PieceButton PieceButtons[] = {{FrontButton, GarmentPiece::Front, "&Front"},
-                                        {BackButton, GarmentPiece::Back, "&Back"},
-                                        {SleeveButton, GarmentPiece::Sleeve, "S&leeve"},
+// Their mnemonics are letters no garment's buttons use, where there is one.
+constexpr PieceButton PieceButtons[] = {{FrontButton, GarmentPiece::Front, "F&ront"},
+                                        {BackButton, GarmentPiece::Back, "Bac&k"},
+                                        {SleeveButton, GarmentPiece::Sleeve, "Sl&eeve"},
                                         {CollarButton, GarmentPiece::Collar, "C&ollar"}};
 
 template <typename Button, std::size_t N>
@@ -325,41 +324,9 @@ PieceDrawing BlouseView::Drawing() const
     return [this] { DrawPiece(); };
 }
 
-bool BlouseView::Paint(PiecePreview& preview, DeviceContext& dc, int width, int height, TextSink* caption,
-                       TextSink* status) const
-{
-    SelectStyle(caption);
-    if (status)
-        status->SetText("");
-    return preview.Paint(dc, width, height, Style.ViewZoom, Drawing());
-}
-
 int BlouseView::PatternIsFront() const
 {
     return shown_ == GarmentPiece::Back || shown_ == GarmentPiece::Collar ? 0 : 1;
-}
-
-bool BlouseView::Capture(PiecePreview& preview, int width, int height) const
-{
-    return preview.Capture(width, height, BlouseCaptureZoom, Drawing());
-}
-
-bool BlouseViewMayOpen()
-{
-    const char* incomplete = !FrontMeasurementsComplete()  ? "Front measurements incomplete."
-                             : !BackMeasurementsComplete() ? "Back measurements incomplete."
-                                                           : nullptr;
-    if (!StyleNamesFileFound()) {
-        Style.CurrentStyleIndex = 0;
-        return false;
-    }
-    if (incomplete) {
-        MessageBox(Platform.MainWindow, incomplete, "Incomplete measurements", MsgButtons::Ok,
-                   MsgIcon::Exclamation);
-        Style.CurrentStyleIndex = 0;
-        return false;
-    }
-    return true;
 }
 
 std::vector<BlouseView> ReachableBlouseViews()

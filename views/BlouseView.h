@@ -7,7 +7,7 @@
 
 #include "platform/TextSink.h"
 #include "views/GarmentPieces.h"
-#include "views/Preview.h"
+#include "views/PrintTiled.h"
 
 #include <optional>
 #include <vector>
@@ -74,18 +74,9 @@ public:
     int DrawPiece() const;
     // The preview's drawing: empty (a white preview) without a shown piece.
     PieceDrawing Drawing() const;
-    // A paint of the view's preview control: the style chosen afresh, the
-    // status line emptied, the shown piece drafted at the preview zoom.
-    // PiecePreview::Paint's result, for the window to report.
-    bool Paint(PiecePreview& preview, DeviceContext& dc, int width, int height, TextSink* caption,
-               TextSink* status) const;
     // Which way the shown piece's captured points run: the back and the
     // collar are drafted y downward.
     int PatternIsFront() const;
-    // Draw: the shown piece's passes at the capture zoom into the captured
-    // point list; the window then opens the editor with PatternIsFront().
-    // True when the passes met a fault.
-    bool Capture(PiecePreview& preview, int width, int height) const;
 
 private:
     // The request without the picture, which comes from the shared state.
@@ -96,14 +87,6 @@ private:
     BlouseChoices choices_;
     GarmentPiece shown_ = GarmentPiece::Front;
 };
-
-// The zoom a capture drafts at, whatever the preview's.
-constexpr int BlouseCaptureZoom = 16;
-
-// The checks before the view opens: "names.txt" can be read, the front and
-// back measurements are complete. False after telling the user; the chosen
-// style is then forgotten.
-bool BlouseViewMayOpen();
 
 // The view with every set of choices its buttons can reach from opening,
 // the front shown, in the order a walk over the presses first meets them.

@@ -4,7 +4,6 @@
 #include "draft/KnitTops.h"
 #include "draft/Routines.h"
 #include "draft/StyleState.h"
-#include "views/Preview.h"
 #include "views/StyleNames.h"
 
 #include <algorithm>
@@ -16,7 +15,6 @@ using namespace shirt_view;
 namespace {
 
 constexpr int Fitted = 25, Loose = 36, TShirtCode = 26, Turtle = 34, Tank = 37;
-constexpr int CaptureZoom = 16;
 
 constexpr int Crewneck = 2, VNeckline = 3, ConvertibleTee = 1;  // T-shirt necklines
 
@@ -355,24 +353,19 @@ int ShirtView::PatternIsFront() const
     return shown_ == GarmentPiece::Front && MensShirt(g) ? 1 : 0;
 }
 
-bool ShirtView::Draw(PiecePreview& preview, ViewTag* owner, int width, int height) const
-{
-    const int zoom = Style.ViewZoom;
-    Style.ViewZoom = CaptureZoom;
-    const bool faulty = preview.Capture(width, height, CaptureZoom, Drawing());
-    if (Views.OpenPatternEditor)
-        Views.OpenPatternEditor(owner, PatternIsFront() ? 0 : 1);  // the editor's flag: 0 front
-    Style.ViewZoom = zoom;
-    return faulty;
-}
-
-std::vector<ShirtView> ReachableShirtStyles()
+std::span<const int> ShirtViewButtons()
 {
     static constexpr int Buttons[] = {
         FittedShirt, LooseShirt, TShirt, TurtleNeck, Vest, TankTop, FirstSleeve, SecondSleeve,
         Convertible, Round, Crew, VNeck, 517, 518, 519, 520, Zipper, Placket, NoClosure,
         ChestPocket, NoPocket, VLine, CenterTucks, SideTucks, InvertedPleat, Darts,
+        FrontPiece, BackPiece, SleevePiece, CollarPiece,
     };
+    return Buttons;
+}
+
+std::vector<ShirtView> ReachableShirtStyles()
+{
     auto stateKey = [](const ShirtView& v) {
         const ShirtChoices& c = v.Choices();
         return std::tuple{c.GarmentGroup, c.SleeveChoice, c.StylingChoice, c.NecklineChoice,
@@ -397,7 +390,7 @@ std::vector<ShirtView> ReachableShirtStyles()
             sent.push_back(styleKey(view));
             styles.push_back(view);
         }
-        for (int id : Buttons) {
+        for (int id : ShirtViewButtons()) {
             ShirtView next = view;
             next.Click(id);
             queue.push_back(next);

@@ -1,18 +1,17 @@
 // The shirt view without its window: the men's dress shirts and the knit
 // tops, the state of every option button, what each click does, the style
 // and option index the choices make, the piece each piece button drafts,
-// Draw's capture and the print request.
+// which way its points run, and the print request.
 #pragma once
 
 #include "views/GarmentPieces.h"
 #include "views/PrintTiled.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
-class PiecePreview;
 class TextSink;
-struct ViewTag;
 
 // The view's controls.
 namespace shirt_view {
@@ -87,10 +86,6 @@ public:
     PieceDrawing Drawing() const;
     // PatternIsFront of the shown piece: which way its points run.
     int PatternIsFront() const;
-    // "Draw": the shown piece captured at the capture zoom into the point
-    // list, the editor opened on it (owner `owner`) until it closes, and the
-    // preview zoom given back. True when the passes met a fault.
-    bool Draw(PiecePreview& preview, ViewTag* owner, int width, int height) const;
 
     // The print button's request for the garment print dialog.
     GarmentPrintRequest PrintRequest() const;
@@ -104,6 +99,9 @@ private:
     int backStyling_ = shirt_view::CenterTucks;
     GarmentPiece shown_ = GarmentPiece::Front;
 };
+
+// Every button of the view, the piece buttons last.
+std::span<const int> ShirtViewButtons();
 
 // One view state for each style the view can send: every distinct garment,
 // option index and (for the men's shirts) back styling that clicks from

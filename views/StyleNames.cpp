@@ -1,6 +1,8 @@
 #include "views/StyleNames.h"
 
+#include "draft/StyleState.h"
 #include "measure/MeasurementFile.h"
+#include "measure/MeasurementRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/TextSink.h"
@@ -139,5 +141,23 @@ bool StyleNamesFileFound()
         return false;
     }
     std::fclose(file);
+    return true;
+}
+
+bool GarmentViewMayOpen()
+{
+    const char* incomplete = !FrontMeasurementsComplete()  ? "Front measurements incomplete."
+                             : !BackMeasurementsComplete() ? "Back measurements incomplete."
+                                                           : nullptr;
+    if (!StyleNamesFileFound()) {
+        Style.CurrentStyleIndex = 0;
+        return false;
+    }
+    if (incomplete) {
+        MessageBox(Platform.MainWindow, incomplete, "Incomplete measurements", MsgButtons::Ok,
+                   MsgIcon::Exclamation);
+        Style.CurrentStyleIndex = 0;
+        return false;
+    }
     return true;
 }

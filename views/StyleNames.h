@@ -50,3 +50,7 @@ std::string StylePicturePath(const std::string& stem);
 // The main window's check before the blouse and shirt views: false after
 // telling the user when "names.txt" cannot be read.
 bool StyleNamesFileFound();
+// The checks before the blouse or the shirt view opens: "names.txt" can be
+// read, the front and back measurements are complete. False after telling
+// the user; the chosen style is then forgotten.
+bool GarmentViewMayOpen();

@@ -7,6 +7,7 @@
 #include "draft/StyleState.h"
 #include "measure/MeasurementRecord.h"
 #include "views/windows/PantsViewWindow.h"
+#include "views/windows/ShirtViewWindow.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -101,6 +103,29 @@ TEST_F(MainWindowTest, UnitsSwitchedTwiceChangeTheMenuAndNoValue)
     EXPECT_EQ(Measurements.Record.Neck, bust);
 }
 
+TEST_F(MainWindowTest, ShirtsOpensTheShirtViewOnceTheStyleNamesAreThere)
+{
+    Start("man40.std");
+    ClickButton(main, 117);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "File Error") << "no names.txt in the working folder";
+    EXPECT_EQ(ModalView(), nullptr);
+
+    std::filesystem::copy_file(QUILLMARK_SOURCE_DIR "/data/names.txt", StyleNamesFile);
+    bool mainDisabled = false;
+    std::string caption;
+    WhenViewShows(ShirtTemplate, [&](View view) {
+        mainDisabled = !ViewWidget(main)->isEnabled();
+        caption = vwGetCaption(view);
+        ClickButton(view, IdCancel);
+    });
+    ClickButton(main, 117);
+    EXPECT_EQ(caption, "Men's Fitted Dress Shirts - Set-in sleeve");
+    EXPECT_TRUE(mainDisabled) << "the main window waits behind the view";
+    EXPECT_TRUE(ViewWidget(main)->isEnabled());
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 TEST_F(MainWindowTest, ExitWithUnsavedMeasurementsAnsweredNoKeepsRunning)
 {
     Start("woman12.std");
@@ -141,6 +166,27 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreHiddenAndTheOthersShown)
             anyShown = anyShown || (item->isVisible() && !item->isSeparator());
         EXPECT_EQ(top->isVisible(), anyShown) << top->text().toStdString();
     }
+}
+
+TEST_F(MainWindowTest, BlousesButtonOpensTheBlouseViewOverTheDisabledMainWindow)
+{
+    Start("woman12.std");
+    ClickButton(main, 116);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "no view without its style names";
+    EXPECT_EQ(dialogs.shown[0].title, "File Error");
+
+    std::filesystem::copy_file(QUILLMARK_SOURCE_DIR "/data/names.txt", StyleNamesFile);
+    bool shown = false;
+    WhenViewShows(1906, [&](View view) {
+        shown = true;
+        EXPECT_FALSE(ViewWidget(main)->isEnabled());
+        EXPECT_EQ(vwGetCaption(view), "Long sleeve semi-fitted blouses");
+        ClickButton(view, IdCancel);
+    });
+    ClickButton(main, 116);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(ViewWidget(main)->isEnabled());
 }
 
 TEST_F(MainWindowTest, FirstStartWritesTheDefaultPreferences)

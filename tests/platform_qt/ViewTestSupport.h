@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,17 @@ private:
     QByteArray previous_;
     bool hadPrevious_;
 };
+
+// Pixels of the widget, as it shows now, that are not white.
+inline int NonWhitePixels(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+}
 
 // Runs `action` once the next event loop (a modal view's, a dialog's) runs.
 inline void WhenLoopRuns(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }

@@ -5,11 +5,12 @@
 #include "draft/StyleState.h"
 #include "measure/MeasurementFiles.h"
 #include "measure/MeasurementRecord.h"
-#include "platform/RecordingDC.h"
+#include "platform/DeviceContext.h"
 #include "platform/ScriptedDialogs.h"
 #include "support/ScratchFolder.h"
 #include "views/BlouseView.h"
 #include "views/GarmentPrint.h"
+#include "views/Preview.h"
 #include "views/StyleNames.h"
 
 #include <QSvgRenderer>
@@ -370,13 +371,13 @@ TEST(BlouseView, OpensOnlyWithNamesAndCompleteMeasurements)
     ScratchFolder folder;
     ScriptedDialogs dialogs;
     Style.CurrentStyleIndex = 5;
-    EXPECT_FALSE(BlouseViewMayOpen());
+    EXPECT_FALSE(GarmentViewMayOpen());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].title, "File Error");
     EXPECT_EQ(Style.CurrentStyleIndex, 0);
 
     std::filesystem::copy_file(ShippedData + "/names.txt", StyleNamesFile);
-    EXPECT_FALSE(BlouseViewMayOpen());
+    EXPECT_FALSE(GarmentViewMayOpen());
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].title, "Incomplete measurements");
     EXPECT_EQ(dialogs.shown[1].text, "Front measurements incomplete.");
@@ -384,12 +385,12 @@ TEST(BlouseView, OpensOnlyWithNamesAndCompleteMeasurements)
     ASSERT_TRUE(SetRecordFile(QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std"));
     ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
     Measurements.Record.BackFullLength = 0;
-    EXPECT_FALSE(BlouseViewMayOpen());
+    EXPECT_FALSE(GarmentViewMayOpen());
     ASSERT_EQ(dialogs.shown.size(), 3u);
     EXPECT_EQ(dialogs.shown[2].text, "Back measurements incomplete.");
 
     ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
-    EXPECT_TRUE(BlouseViewMayOpen());
+    EXPECT_TRUE(GarmentViewMayOpen());
     EXPECT_EQ(dialogs.shown.size(), 3u);
 }
 
@@ -426,40 +427,6 @@ TEST_F(BlouseViewDrafting, PreviewDraftsTheShownPiece)
     EXPECT_EQ(view.ShownPiece(), GarmentPiece::Sleeve);
     EXPECT_FALSE(view.Drawing());
     EXPECT_EQ(view.DrawPiece(), 0);
-}
-
-// Each paint starts from the choices and an empty status line.
-TEST_F(BlouseViewDrafting, PaintChoosesTheStyleAfreshAndEmptiesTheStatus)
-{
-    StringSink status, caption;
-    status.SetText("Sleeve measurements incomplete.");
-    PiecePreview preview(&status);
-    RecordingDC dc;
-    Style.ViewZoom = 9;
-    Style.CurrentStyleIndex = 0;  // as a failed check leaves it
-    const BlouseView view = After({206, 502, 515, 507});
-    EXPECT_FALSE(view.Paint(preview, dc, 300, 500, &caption, &status));
-    EXPECT_EQ(Style.CurrentStyleIndex, 11);
-    EXPECT_EQ(Style.StyleOptionIndex, 16);
-    EXPECT_EQ(status.text, "");
-    EXPECT_EQ(Draft.UnitsPerInch, 9);
-    EXPECT_GT(dc.calls.size(), 100u);
-}
-
-// Draw captures the shown piece at the capture zoom, whatever the preview's.
-TEST_F(BlouseViewDrafting, CaptureTakesThePointsAtTheCaptureZoom)
-{
-    StringSink status;
-    PiecePreview preview(&status);
-    Style.ViewZoom = 7;
-    const BlouseView view = After({208, 502});
-    view.SelectStyle(nullptr);
-    EXPECT_FALSE(view.Capture(preview, 400, 400));
-    EXPECT_EQ(Draft.UnitsPerInch, BlouseCaptureZoom);
-    EXPECT_EQ(Draft.CaptureMode, 0);
-    EXPECT_GT(Captured.PointCount, 10);
-    EXPECT_EQ(Style.ViewZoom, 7);
-    EXPECT_EQ(status.writes, 0);
 }
 
 // A piece whose routine the registry lacks says so in the status line.

@@ -301,32 +301,6 @@ TEST_F(ShirtViewTest, PiecesDraftTheirRoutines)
     }
 }
 
-TEST_F(ShirtViewTest, DrawCapturesTheShownPieceForTheEditor)
-{
-    static int opened = -1, zoomInEditor = 0;
-    static std::size_t points = 0;
-    Views.OpenPatternEditor = [](ViewTag*, int frontFlag) {
-        opened = frontFlag;
-        zoomInEditor = Draft.UnitsPerInch;
-        points = Captured.PointList.size();
-    };
-    Style.ViewZoom = 9;
-    ShirtView view = AfterClicks({TShirt, BackPiece, FittedShirt});
-    view.Select(nullptr);
-    PiecePreview preview(&status);
-    EXPECT_FALSE(view.Draw(preview, nullptr, 300, 300));
-    EXPECT_EQ(opened, 0);  // the editor's front flag: the fitted shirt's front, drawn y upward
-    EXPECT_EQ(zoomInEditor, 16);
-    EXPECT_GT(points, 10u);
-    EXPECT_EQ(Style.ViewZoom, 9);
-    EXPECT_EQ(Draft.CaptureMode, 0);
-
-    view.Click(TShirt);
-    view.Select(nullptr);
-    view.Draw(preview, nullptr, 300, 300);
-    EXPECT_EQ(opened, 1);  // a knit top is drawn y downward: a back to the editor
-}
-
 TEST_F(ShirtViewTest, EveryStyleTheViewSendsHasItsPicture)
 {
     Views.PictureFolder = ShippedData + "/pictures";

@@ -59,15 +59,7 @@ QWidget* Preview(View view)
 }
 
 // Pixels of the preview that are not white.
-int InkIn(View view)
-{
-    const QImage image = Preview(view)->grab().toImage();
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixel(x, y) != qRgb(255, 255, 255);
-    return ink;
-}
+int InkIn(View view) { return NonWhitePixels(Preview(view)); }
 
 void Press(View view, int id) { FieldWidget<QPushButton>(view, id)->click(); }
 

@@ -48,6 +48,15 @@ void PaintStylePreview(View view, const ViewMessage& paint, StylePreview& previe
     }
 }
 
+void ShowStylePicture(View view)
+{
+    const std::string path = StylePicturePath(Views.PictureName);
+    const std::string text = path.empty() ? "" : "@BITMAP(" + path + ")";
+    // Every paint asks again; the file is read only when the style changed.
+    if (vwGetFieldString(view, StylePictureControl) != text)
+        vwSetFieldString(view, StylePictureControl, text);
+}
+
 bool MeasurementFaultPosted(const ViewMessage& message)
 {
     if (message.kind != ViewMsg::User || message.code != MeasurementFaultMessage)

@@ -11,6 +11,17 @@ constexpr int PreviewControl = 902;
 constexpr int DrawControl = 136;
 constexpr int PrintControl = 698;
 constexpr int ZoomControlA = 230, ZoomControlB = 231;
+constexpr int StylePictureControl = 119;
+
+// The view's caption as the text the style names set.
+class CaptionSink : public TextSink {
+public:
+    explicit CaptionSink(View view) : view_(view) {}
+    void SetText(std::string_view text) override { vwSetCaption(view_, std::string(text)); }
+
+private:
+    View view_;
+};
 
 // A style view's preview and its status line.
 struct StylePreview {
@@ -33,6 +44,9 @@ bool ZoomButtonPressed(View view, const ViewMessage& message, int plusId);
 // the preview zoom; a fault is told once, after the paint.
 void PaintStylePreview(View view, const ViewMessage& paint, StylePreview& preview,
                        const PieceDrawing& draw, bool clearStatus);
+// The picture of the chosen style (PictureName) in the picture control; a
+// missing file shows none.
+void ShowStylePicture(View view);
 // True when `message` is the posted fault, after telling the user.
 bool MeasurementFaultPosted(const ViewMessage& message);
 // The message box about measurements that cannot be drafted.
