@@ -28,6 +28,7 @@ const WindowPage WindowPages[] = {
     {1901, "printing.html#print-window"},
     {1500, "printing.html#print-window"},
     {1917, "printing.html#progress"},
+    {1920, "printing.html#calibration"},
     {1600, "editor.html"},
     {1918, "editor.html#printing"},
     {1919, "editor.html#dxf"},

@@ -12,6 +12,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "views/StyleNames.h"
+#include "views/windows/PrintCalibrationWindow.h"
 #include "views/windows/PrintProgressDialog.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
     Printing.Backend = &printer;
     UseDefaultPrinter();
     InstallPrintProgressDialog();
+    InstallPrintCalibrationWindow();
     InstallHelpHandler();
     Views.OpenPatternEditor = OpenPatternEditor;
     Measurements.Record.ShortsLength = 16.0f;

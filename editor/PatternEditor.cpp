@@ -572,7 +572,7 @@ void PaintEditor(DeviceContext& dc)
     DrawRulers(dc);
 }
 
-int PrintPattern(WindowHandle asking, int scale)
+int PrintPattern(WindowHandle asking, int scale, const PrintOptions& options)
 {
     if (scale < 1 || scale > MaxPrintScale) {
         MessageBox(Platform.MainWindow, "Please enter a scale from 1 to 1000.",
@@ -585,7 +585,7 @@ int PrintPattern(WindowHandle asking, int scale)
     Draft.UnitsPerInch = Draft.ScalePercent = scale;
     SetPieceTitle(std::string(RecordFiles.PointFileTitle).substr(0, 40).c_str());
     Printing.UserAbort = 0;
-    const int printed = PrintTiled(asking, [] { DrawPointList(Style.PatternIsFront); });
+    const int printed = PrintTiled(asking, [] { DrawPointList(Style.PatternIsFront); }, options);
     Draft = screen;
     Repaint();
     return printed;

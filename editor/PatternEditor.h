@@ -7,6 +7,7 @@
 #include "canvas/DraftContext.h"
 #include "platform/DeviceContext.h"
 #include "platform/Dialogs.h"
+#include "views/PrintTiled.h"
 
 #include <list>
 #include <string>
@@ -123,9 +124,10 @@ void DrawPointList(int patternIsFront);
 void DrawRulers(DeviceContext& dc);
 
 // Print: the pattern tiled over printer pages at `scale` percent (100 = full
-// size), titled with up to 40 characters of the point file's name. The
-// screen keeps its view of the pattern. 1 when the job was sent.
-int PrintPattern(WindowHandle asking, int scale);
+// size), or on a copy-shop page as `options` say, titled with up to 40
+// characters of the point file's name. The screen keeps its view of the
+// pattern. 1 when the job was sent.
+int PrintPattern(WindowHandle asking, int scale, const PrintOptions& options = {});
 constexpr int MaxPrintScale = 1000;
 
 // The File menu and the Close button. Each asks its questions and says

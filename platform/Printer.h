@@ -99,6 +99,8 @@ public:
 };
 
 using PrintProgressFactory = std::unique_ptr<PrintProgress> (*)(WindowHandle owner);
+// Print Setup's calibration of the printer choice it shows, modal over `owner`.
+using CalibrationWindowOpener = void (*)(WindowHandle owner, const PrinterSetup& setup);
 
 struct PrinterState {
     PrinterSetup Setup;        // PrinterSetup: the chosen printer
@@ -108,6 +110,7 @@ struct PrinterState {
     int UserAbort = 0;         // set by Cancel in the progress dialog
     PrinterBackend* Backend = nullptr;           // none: no printer at all
     PrintProgressFactory ProgressDialog = nullptr;  // none: no progress shown
+    CalibrationWindowOpener CalibrationWindow = nullptr;  // none: Print Setup offers none
     void Reset() { *this = PrinterState{}; }
 };
 extern PrinterState Printing;

@@ -5,9 +5,12 @@
 #include "platform/Files.h"
 #include "views/PrintJob.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -157,12 +160,37 @@ void DrawRuler(DeviceContext& dc, int x, int y, double length, bool across, cons
     dc.SelectSystemFont();
 }
 
+// The across ruler 1.5 inches below the top of the page, the down ruler from
+// 2.2 inches below the top to the bottom, each with a little room at its ends.
+constexpr int AcrossRulerDrop = 150, DownRulerDrop = 220, RulerEndRoom = 10;
+
+// The rulers a page of w x h units (0.01 inch) has room for.
+CalibrationRulers RulersOnPage(int w, int h, bool metric)
+{
+    const RulerScale scale = ScaleOf(metric);
+    const double wanted = metric ? 20 : 8;
+    return {metric, RulerLength(wanted, w - 2 * RulerEndRoom, scale),
+            RulerLength(wanted, h - DownRulerDrop - RulerEndRoom, scale)};
+}
+
 }  // namespace
 
-int PrintCalibrationPage(WindowHandle asking, CalibrationRulers& printed)
+CalibrationRulers CalibrationPageRulers(const PrinterSetup& setup)
+{
+    const bool metric = Measurements.MetricUnits != 0;
+    const std::unique_ptr<PrinterDevice> device = Printing.Backend ? Printing.Backend->Open(setup) : nullptr;
+    if (!device)
+        return RulersOnPage(INT_MAX / 2, INT_MAX / 2, metric);
+    auto units = [](double mm) {
+        return static_cast<int>(std::lround(std::clamp(mm, 0.0, 1e7) * 1000.0 / 254.0));
+    };
+    return RulersOnPage(units(device->PrintableWidthMm()), units(device->PrintableHeightMm()), metric);
+}
+
+int PrintCalibrationPage(WindowHandle asking, const PrinterSetup& setup, CalibrationRulers& printed)
 {
     PrintJob job(asking);
-    if (!job.Open(nullptr, Calibration{}))
+    if (!job.Open(&setup, Calibration{}))
         return 0;
     job.ShowProgress();
     if (!job.Start("Calibration"))
@@ -170,28 +198,24 @@ int PrintCalibrationPage(WindowHandle asking, CalibrationRulers& printed)
     const bool metric = Measurements.MetricUnits != 0;
     const RulerScale scale = ScaleOf(metric);
     const int w = Printing.PageWidth, h = Printing.PageHeight;
-    const double wanted = metric ? 20 : 8;
-    // The across ruler 1.5 inches below the top, the down ruler from 2.2
-    // inches below it to the bottom, each with a little room at its ends.
-    const CalibrationRulers rulers{metric, RulerLength(wanted, w - 20, scale),
-                                   RulerLength(wanted, h - 230, scale)};
+    const CalibrationRulers rulers = RulersOnPage(w, h, metric);
     job.Progress("Printing the calibration page");
     job.Page([&] {
         DeviceContext& dc = job.Device().Context();
         dc.SelectFont(vwCreateFont("Arial", 10, 0));
         const char* unit = scale.name;
         const std::vector<std::string> lines = {
-            "Quillmark print calibration  -  " + CalibrationKey(Printing.Setup),
+            "Quillmark print calibration  -  " + CalibrationKey(setup),
             FormatText("Measure the ruler across (%g %s) and the ruler down (%g %s) from 0 to their last",
                        rulers.across, unit, rulers.down, unit),
-            "number, and type the two lengths in Print Setup.",
+            "number, and type the two lengths in the calibration window of Print Setup.",
         };
         for (std::size_t i = 0; i < lines.size(); ++i)
             dc.TextOut(10, h - 10 - 25 * static_cast<int>(i), lines[i]);
         dc.SelectSystemFont();
         const int acrossLeft = static_cast<int>((w - rulers.across * scale.unit) / 2);
-        DrawRuler(dc, acrossLeft, h - 150, rulers.across, true, scale);
-        DrawRuler(dc, w / 4, h - 220, rulers.down, false, scale);
+        DrawRuler(dc, acrossLeft, h - AcrossRulerDrop, rulers.across, true, scale);
+        DrawRuler(dc, w / 4, h - DownRulerDrop, rulers.down, false, scale);
     });
     if (!job.Finish())
         return 0;

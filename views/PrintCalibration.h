@@ -2,10 +2,10 @@
 // factors that follow from it, kept per printer in "printers.cfg" beside the
 // preferences and applied to every later tiled print on that printer.
 //
-// Print Setup's calibration entry: PrintCalibrationPage (owner, rulers); the
-// user measures both rulers and types the lengths; then
-// StoreCalibration (Printing.Setup, CalibrationFromRulers (rulers, across,
-// down)), which refuses factors outside 0.9 to 1.1 with a message.
+// Print Setup's calibration window: PrintCalibrationPage (owner, setup,
+// rulers); the user measures both rulers and types the lengths; then
+// StoreCalibration (setup, CalibrationFromRulers (rulers, across, down)),
+// which refuses factors outside 0.9 to 1.1 with a message.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -32,13 +32,18 @@ bool StoreCalibration(const PrinterSetup& setup, Calibration factors);
 struct CalibrationRulers {
     bool metric = false;   // centimetres rather than inches
     double across = 0, down = 0;
+    friend bool operator==(const CalibrationRulers&, const CalibrationRulers&) = default;
 };
-// Prints the calibration page on the chosen printer, uncorrected: a ruler
-// across and one down, 8 inches (20 cm when metric) each, or the whole
-// inches (centimetres) the page holds when it is smaller. 1 when the job was
-// sent, with the rulers printed in `printed`; 0 otherwise (the user has been
-// told, or backed out).
-int PrintCalibrationPage(WindowHandle asking, CalibrationRulers& printed);
+// The rulers the calibration page has on the printer choice's paper: 8
+// inches (20 cm when metric) each, or the whole inches (centimetres) the
+// page holds when it is smaller; the full lengths when the printer cannot be
+// reached.
+CalibrationRulers CalibrationPageRulers(const PrinterSetup& setup);
+// Prints the calibration page on the printer choice `setup`, uncorrected: a
+// ruler across and one down, as CalibrationPageRulers says. 1 when the job
+// was sent, with the rulers printed in `printed`; 0 otherwise (the user has
+// been told, or backed out).
+int PrintCalibrationPage(WindowHandle asking, const PrinterSetup& setup, CalibrationRulers& printed);
 // The factors from what the user measured on the rulers (same unit).
 Calibration CalibrationFromRulers(const CalibrationRulers& printed, double measuredAcross,
                                   double measuredDown);

@@ -3,6 +3,7 @@
 #include "canvas/DraftContext.h"
 #include "editor/DxfExport.h"
 #include "editor/PatternEditor.h"
+#include "views/windows/PrintOptionBoxes.h"
 
 
 namespace {
@@ -55,9 +56,10 @@ void ShowReadouts(View view, int x, int y)
 void Print(View view)
 {
     int scale = 0;
+    PrintOptions options;
     const WindowHandle window = vwGetViewWindow(view);
-    if (AskPrintScale(window, scale))
-        PrintPattern(window, scale);
+    if (AskPrintScale(window, scale, options))
+        PrintPattern(window, scale, options);
 }
 
 void CloseIfConfirmed(View view)
@@ -225,15 +227,23 @@ void OpenPatternEditor(ViewTag* owner, int frontFlag)
     vwShowModalView(window.view);  // says "Unable to display view" when it cannot
 }
 
-int fnPRINTPOINTLISTWndProc(View view, const ViewMessage& m)
+int fnPRINTPOINTLISTWndProc(View view, const ViewMessage& m, PrintOptions& options)
 {
+    if (m.kind == ViewMsg::Init)
+        ShowPrintOptions(view);
+    if (PrintOutputChosen(view, m))
+        return 1;
+    if (m.kind == ViewMsg::Command && m.control == IdOk && m.notify == Notify::Clicked)
+        options = PrintOptionsFromBoxes(view);
     return OneFieldDialog(view, m, PrintScaleField);
 }
 
-bool AskPrintScale(WindowHandle owner, int& scale)
+bool AskPrintScale(WindowHandle owner, int& scale, PrintOptions& options)
 {
     scale = 100;
-    const View view = vwCreateView(PrintPointListTemplate, owner, fnPRINTPOINTLISTWndProc);
+    const View view = vwCreateView(PrintPointListTemplate, owner, [&options](View v, const ViewMessage& m) {
+        return fnPRINTPOINTLISTWndProc(v, m, options);
+    });
     vwSetFieldVar(view, PrintScaleField, FieldVar::Int(&scale));
     return vwShowModalView(view) == 1;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/qt/Views.h"
+#include "views/PrintTiled.h"
 
 #include <string>
 
@@ -42,9 +43,11 @@ int fnFREEDRAWWndProc(View view, const ViewMessage& message);
 // The Delete key becomes the delete-selection message; no key is consumed.
 bool ReadKeys(View view, const ViewMessage& message);
 
-// The print dialog, its field at 100: the scale typed; false when cancelled.
-bool AskPrintScale(WindowHandle owner, int& scale);
-int fnPRINTPOINTLISTWndProc(View view, const ViewMessage& message);
+// The print dialog, its field at 100 and the print options as a sewer wants
+// them: the scale typed and the options chosen; false when cancelled.
+bool AskPrintScale(WindowHandle owner, int& scale, PrintOptions& options);
+// OK puts the options chosen into `options`.
+int fnPRINTPOINTLISTWndProc(View view, const ViewMessage& message, PrintOptions& options);
 // The DXF name dialog, its field emptied; false when cancelled.
 bool AskDxfFileName(WindowHandle owner, std::string& name);
 int fnDXFNameWndProc(View view, const ViewMessage& message);

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPrintSetupDialog.h"
 
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrinter.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -23,7 +25,8 @@ const char* const PdfFileText = "PDF file";
 PrintSetupDialog::PrintSetupDialog(const PrinterSetup& setup, QWidget* parent)
     : QDialog(parent), printer_(new QComboBox), paper_(new QComboBox),
       portrait_(new QRadioButton("&Portrait")), landscape_(new QRadioButton("&Landscape")),
-      margin_(new QDoubleSpinBox), outputFile_(setup.outputFile)
+      margin_(new QDoubleSpinBox), calibrate_(new QPushButton("&Calibrate...", this)),
+      outputFile_(setup.outputFile)
 {
     setWindowTitle("Print Setup");
     for (const QString& name : QPrinterInfo::availablePrinterNames())
@@ -44,6 +47,15 @@ PrintSetupDialog::PrintSetupDialog(const PrinterSetup& setup, QWidget* parent)
         FillPapers(paper_->currentData().toString().toStdString());
     });
 
+    // The calibration is of the printer and paper shown here, chosen or not.
+    calibrate_->setToolTip("Print a page of rulers on this printer, measure them, and make every "
+                           "later print on it come out true to size");
+    calibrate_->setAutoDefault(false);
+    connect(calibrate_, &QPushButton::clicked, this, [this] {
+        if (Printing.CalibrationWindow)
+            Printing.CalibrationWindow(HandleOf(this), Result());
+    });
+
     auto* orientation = new QHBoxLayout;
     orientation->addWidget(portrait_);
     orientation->addWidget(landscape_);
@@ -52,6 +64,10 @@ PrintSetupDialog::PrintSetupDialog(const PrinterSetup& setup, QWidget* parent)
     form->addRow("Pap&er:", paper_);
     form->addRow("Orientation:", orientation);
     form->addRow("&Margins of PDF pages:", margin_);
+    if (Printing.CalibrationWindow)
+        form->addRow("Calibration:", calibrate_);
+    else
+        calibrate_->hide();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 // The print-setup dialog: which printer (every printer of the system, or a
-// PDF file), the paper, the orientation, and the margins of PDF pages.
+// PDF file), the paper, the orientation, the margins of PDF pages, and the
+// calibration of the printer shown (when the program has a calibration
+// window, Printing.CalibrationWindow).
 #pragma once
 
 #include "platform/Printer.h"
@@ -8,6 +10,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QPushButton;
 class QRadioButton;
 
 class PrintSetupDialog : public QDialog {
@@ -21,6 +24,7 @@ public:
     QComboBox* PaperBox() const { return paper_; }
     QRadioButton* LandscapeButton() const { return landscape_; }
     QDoubleSpinBox* MarginBox() const { return margin_; }
+    QPushButton* CalibrateButton() const { return calibrate_; }
 
 private:
     void FillPapers(const std::string& wanted);
@@ -31,5 +35,6 @@ private:
     QRadioButton* portrait_;
     QRadioButton* landscape_;
     QDoubleSpinBox* margin_;
+    QPushButton* calibrate_;
     std::string outputFile_;
 };

@@ -92,7 +92,7 @@ TEST(Help, EveryWindowOpensAnExistingPage)
 {
     const std::map<std::string, Page> pages = ReadHelp();
     for (int layout : {1912, 1913, 1905, 600, 700, 800, 900, 1914, 1911, 1906, 1910, 1915, 1916,
-                       1901, 1500, 1917, 1600, 1918, 1919}) {
+                       1901, 1500, 1917, 1600, 1918, 1919, 1920}) {
         const std::string page = HelpPageFor(layout);
         EXPECT_NE(page, HelpContentsPage) << layout;
         EXPECT_TRUE(Resolves(pages, HelpContentsPage, page)) << layout << ": " << page;
@@ -100,4 +100,28 @@ TEST(Help, EveryWindowOpensAnExistingPage)
     EXPECT_STREQ(HelpPageFor(1400), HelpContentsPage);  // a window without a page of its own
     Shell.DataFolder = "/usr/share/quillmark";
     EXPECT_EQ(HelpPagePath(HelpPageFor(1911)), "/usr/share/quillmark/help/slopers.html");
+}
+
+TEST(Help, ThePrintingPageExplainsTheScaleCheckTheCalibrationAndTapingByTheLabels)
+{
+    const std::string text = ReadWholeFile(HelpFolder + "/printing.html");
+    auto section = [&](const std::string& id) {
+        const std::size_t from = text.find("<h2 id=\"" + id + "\">");
+        if (from == std::string::npos)
+            return std::string();
+        return text.substr(from, text.find("<h2 ", from + 1) - from);
+    };
+    const std::string scale = section("check-scale"), calibration = section("calibration"),
+                      taping = section("taping");
+    EXPECT_NE(scale.find("2 inches (5 cm)"), std::string::npos) << scale;
+    // The calibration as its window goes, by the window's own words.
+    for (const char* step : {"Calibrate...", "Print Calibration Page", "Ruler across", "Ruler down",
+                             "Store Factors", "Reset to 1", "0.9", "1.1"})
+        EXPECT_NE(calibration.find(step), std::string::npos) << step;
+    // Taping by the labels, with the picture of a taped grid of pages.
+    EXPECT_NE(taping.find("<img src=\"taped-pages.svg\""), std::string::npos);
+    EXPECT_NE(taping.find("A1, A2, A3"), std::string::npos);
+    const std::string picture = ReadWholeFile(HelpFolder + "/taped-pages.svg");
+    for (const char* label : {">A1<", ">A2<", ">A3<", ">B1<", ">B2<"})
+        EXPECT_NE(picture.find(label), std::string::npos) << label;
 }

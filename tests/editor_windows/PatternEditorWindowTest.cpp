@@ -11,11 +11,16 @@
 #include "measure/MeasurementRecord.h"
 #include "platform_qt/ViewTestSupport.h"
 #include "views/Preview.h"
+#include "platform/qt/QtPrinter.h"
+#include "views/PdfReading.h"
 #include "views/RecordingPrinter.h"
 #include "views/Slopers.h"
 #include "views/StyleNames.h"
+#include "views/windows/PrintOptionBoxes.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -477,6 +482,66 @@ TEST_F(EditorWindowTest, PrintAsksTheScaleAndPrintsAtItWhileTheScreenKeepsItsVie
     });
     EXPECT_EQ(Messages(), (std::vector<std::string>{
                               "Print freestyle pattern: Please enter a scale from 1 to 1000."}));
+}
+
+TEST_F(EditorWindowTest, ThePrintDialogsBoxesAddThePageMapAndLeaveOutBlankPages)
+{
+    QtPrinterBackend backend;
+    Printing.Backend = &backend;
+    const std::string pdf = Path("pattern.pdf");
+    Printing.Setup = PdfSetup("Letter", pdf);
+    // 12 inches across and 15 up from one corner: two columns of two Letter
+    // pages, one of which the pattern leaves blank.
+    SetPattern({{Up, Up}, {12, 0}, {0, 0}, {0, 15}});
+    struct Case {
+        bool pageMap, skipBlank;
+        int pages;
+    };
+    const Case cases[] = {{true, true, 4}, {false, true, 3}, {true, false, 5}, {false, false, 4}};
+    InEditor(0, [&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "map " << c.pageMap << ", skip blank " << c.skipBlank);
+            WhenLoopRuns([&] {
+                const View dialog = ModalView(PrintPointListTemplate);
+                if (!dialog) {
+                    ADD_FAILURE() << "the print dialog is not up";
+                    return;
+                }
+                EXPECT_TRUE(vwIsFieldChecked(dialog, PageMapBox)) << "checked as a sewer wants it";
+                EXPECT_TRUE(vwIsFieldChecked(dialog, SkipBlankBox));
+                EXPECT_EQ(vwGetFieldString(dialog, OutputList), "Tiled pages");
+                if (!c.pageMap)
+                    FieldWidget<QCheckBox>(dialog, PageMapBox)->click();
+                if (!c.skipBlank)
+                    FieldWidget<QCheckBox>(dialog, SkipBlankBox)->click();
+                FieldWidget<QPushButton>(dialog, IdOk)->click();
+            });
+            std::filesystem::remove(pdf);
+            Press(PrintButton);
+            EXPECT_EQ(PageCount(pdf), c.pages);
+        }
+
+        // One large page for the copy shop: the boxes go with tiles only.
+        WhenLoopRuns([&] {
+            const View dialog = ModalView(PrintPointListTemplate);
+            if (!dialog) {
+                ADD_FAILURE() << "the print dialog is not up";
+                return;
+            }
+            auto* output = FieldWidget<QComboBox>(dialog, OutputList);
+            output->setFocus();
+            SendKey(output, Qt::Key_Down);
+            EXPECT_EQ(vwGetFieldString(dialog, OutputList), "One A0 page");
+            EXPECT_FALSE(FieldWidget(dialog, PageMapBox)->isEnabled());
+            EXPECT_FALSE(FieldWidget(dialog, SkipBlankBox)->isEnabled());
+            FieldWidget<QPushButton>(dialog, IdOk)->click();
+        });
+        std::filesystem::remove(pdf);
+        Press(PrintButton);
+        EXPECT_EQ(PageCount(pdf), 1);
+        EXPECT_TRUE(Contains(PageSize(pdf), R"(\(A0\))")) << PageSize(pdf);
+    });
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown.front().text;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/qt/QtPrintSetupDialog.h"
 #include "platform/qt/QtPrinter.h"
 #include "PdfReading.h"
+#include "TestPieces.h"
 #include "TextMatch.h"
 #include "support/TempPath.h"
 #include "views/PrintTiled.h"
@@ -48,16 +49,6 @@ const PrintOptions TilesOnly{.pageMap = false, .skipBlank = false, .calibration 
 
 constexpr double Margin = 0.25;  // inches around the printable area
 constexpr double PenWidth = 0.02;  // the thick pen at scale 100, inches
-
-// A 10-inch line down the page at x = 1 and a 10-inch line across at y = 5,
-// which runs on into the second column of pages.
-void Rulers()
-{
-    SetPieceTitle("Rulers");
-    CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
-    CanvasLine(1, 0.25, 1, 10.25);
-    CanvasLine(0, 5, 10, 5);
-}
 
 class PdfPrintingTest : public testing::Test {
 protected:

@@ -33,15 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr double Margin = 0.25;  // inches around the printable area
 
-// A 10-inch line down the page at x = 1 and a 10-inch line across at y = 5.
-void Rulers()
-{
-    SetPieceTitle("Rulers");
-    CanvasSelectPen(Pen{PenStyle::Solid, 2, {}});
-    CanvasLine(1, 0.25, 1, 10.25);
-    CanvasLine(0, 5, 10, 5);
-}
-
 PrintOptions TilesOnly()
 {
     PrintOptions options;
@@ -196,27 +187,6 @@ TEST_F(PrintAidsTest, APageThePieceMissesIsLeftOutAndTheMapSaysSo)
     EXPECT_NE(PageText(pdf, 4).find("B2 not printed"), std::string::npos);
 }
 
-// The across line runs over two pages: the sum of its parts.
-struct RulerLengths {
-    double down = 0, across = 0;
-};
-
-RulerLengths MeasureRulers(const std::string& pdf, Calibration printed)
-{
-    constexpr int dpi = 200;
-    const Raster first = Render(pdf, 1, dpi), second = Render(pdf, 2, dpi);
-    auto px = [](double inches) { return static_cast<int>(inches * dpi); };
-    if (first.width == 0 || second.width == 0)
-        return {};
-    const int row = px(Margin + 5.0 / printed.y);
-    const int acrossFirst = DarkRun(first, px(Margin + 4.0), row, false);
-    const int acrossSecond = DarkRun(second, px(Margin + 1.0), row, false);
-    const int down = DarkRun(first, px(Margin + 1.0 / printed.x), px(Margin + 3.0), true);
-    // Less the half pen-widths beyond each end (square caps).
-    constexpr double pen = 0.02;
-    return {down / double(dpi) - pen, (acrossFirst + acrossSecond) / double(dpi) - pen};
-}
-
 TEST_F(PrintAidsTest, CalibrationMakesAShrinkingPrinterPrintTrue)
 {
     PrintOptions calibrated = TilesOnly();
@@ -284,7 +254,8 @@ TEST_F(PrintAidsTest, ARefusedFactorLeavesTheStoredOnes)
 TEST_F(PrintAidsTest, TheCalibrationPageHasRulersOfTheLengthsItNames)
 {
     CalibrationRulers rulers;
-    ASSERT_EQ(PrintCalibrationPage(nullptr, rulers), 1);
+    ASSERT_EQ(PrintCalibrationPage(nullptr, Printing.Setup, rulers), 1);
+    EXPECT_EQ(CalibrationPageRulers(Printing.Setup), rulers);
     ASSERT_EQ(PageCount(pdf), 1);
     // 8 inches down; across, the 8 inches of a Letter page's printable width
     // leave room for whole 7 only.

@@ -9,12 +9,16 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/ViewControls.h"
 #include "platform_qt/ViewTestSupport.h"
+#include "PdfReading.h"
 #include "support/TempPath.h"
 #include "views/Slopers.h"
 #include "views/StyleNames.h"
+#include "views/windows/PrintOptionBoxes.h"
 #include "views/windows/PrintProgressDialog.h"
 #include "views/windows/SlopersView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -214,4 +218,42 @@ TEST_F(SlopersViewTest, PrintAsksAtTheTypedScaleAndPrintsTheTiledPdf)
          at = content.find("/Type /Page\n", at + 1))
         ++pages;
     EXPECT_GE(pages, 2u) << content.size();
+}
+
+TEST_F(SlopersViewTest, TheOutputBesideTheScalePrintsOneA0PageOrTilesWithTheBoxesAsChecked)
+{
+    QtPrinterBackend backend;
+    const std::string pdf = TestTempPath("slopers-output.pdf");
+    Printing.Backend = &backend;
+    Printing.Setup = PdfSetup("Letter", pdf);
+    InstallPrintProgressDialog();
+    auto print = [&](View v) {
+        std::filesystem::remove(pdf);
+        dialogs.answers = {MsgAnswer::Yes};
+        Press(v, PrintControl);
+        return PageCount(pdf);
+    };
+    WithView([&](View v) {
+        EXPECT_TRUE(vwIsFieldChecked(v, PageMapBox));
+        EXPECT_TRUE(vwIsFieldChecked(v, SkipBlankBox));
+        EXPECT_EQ(vwGetFieldString(v, OutputList), "Tiled pages");
+        const int tiled = print(v);
+        EXPECT_GE(tiled, 3) << "the bodice's pages and their map";
+
+        FieldWidget<QCheckBox>(v, PageMapBox)->click();
+        EXPECT_EQ(print(v), tiled - 1) << "no page map";
+
+        auto* output = FieldWidget<QComboBox>(v, OutputList);
+        output->setFocus();
+        SendKey(output, Qt::Key_Down);
+        EXPECT_EQ(vwGetFieldString(v, OutputList), "One A0 page");
+        EXPECT_FALSE(FieldWidget(v, PageMapBox)->isEnabled()) << "the boxes go with tiles";
+        EXPECT_EQ(print(v), 1);
+        EXPECT_TRUE(Contains(PageSize(pdf), R"(^2384 x 3370 pts \(A0\))")) << PageSize(pdf);
+        EXPECT_NE(PageText(pdf, 1).find("Scale: 100%"), std::string::npos);
+
+        SendKey(output, Qt::Key_Up);
+        EXPECT_TRUE(FieldWidget(v, PageMapBox)->isEnabled());
+    });
+    EXPECT_EQ(dialogs.shown.size(), 3u) << "the question before each print, nothing else";
 }

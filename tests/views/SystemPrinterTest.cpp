@@ -12,12 +12,18 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtPrintSetupDialog.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/ScratchFolder.h"
 #include "support/TempPath.h"
+#include "views/PrintCalibration.h"
 #include "views/PrintTiled.h"
+#include "views/windows/PrintCalibrationWindow.h"
+#include "platform_qt/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <chrono>
 #include <cstdlib>
@@ -127,6 +133,66 @@ TEST(SystemPrinterTest, APiecePrintedOnTheCupsPdfQueueComesOutWholeAndTrue)
 
     const double inches = (LongestDownRun(printed) - penPixels) / double(dpi);
     EXPECT_NEAR(inches, 10.0, 0.02);
+}
+
+// The calibration page goes to the queue shown in Print Setup, and what is
+// measured on it is kept under the queue's name.
+TEST(SystemPrinterTest, TheQueuesCalibrationPageAndFactorsAreItsOwn)
+{
+    const char* queue = std::getenv("QUILLMARK_CUPS_QUEUE");
+    const char* out = std::getenv("QUILLMARK_CUPS_OUT");
+    ASSERT_TRUE(queue && out) << "no CUPS queue to print on; run the tests with tools/test";
+    QtPrinterBackend backend;
+    Printing.Backend = &backend;
+    Printing.Setup = PdfSetup("Letter", TestTempPath("unused.pdf"));
+    InstallPrintCalibrationWindow();
+    ScriptedDialogs dialogs;
+    ScratchFolder folder{"queue-calibration"};
+    for (const auto& entry : fs::directory_iterator(out))
+        fs::remove(entry.path());
+
+    PrintSetupDialog setup(Printing.Setup);
+    setup.PrinterBox()->setCurrentIndex(setup.PrinterBox()->findText(queue));
+    setup.PaperBox()->setCurrentIndex(std::max(0, setup.PaperBox()->findData("Letter")));
+    CalibrationRulers rulers;
+    bool ran = false;
+    WhenLoopRuns([&] {
+        View view = vwGetView(HandleOf(QApplication::activeModalWidget()));
+        if (vwGetViewTemplate(view) != PrintCalibrationTemplate) {
+            ADD_FAILURE() << "the calibration window is not up";
+            QApplication::activeModalWidget()->close();
+            return;
+        }
+        EXPECT_EQ(vwGetFieldString(view, CalibrationPrinterText), std::string("Printer: ") + queue);
+        FieldWidget<QPushButton>(view, PrintRulersButton)->click();
+        rulers = CalibrationPageRulers(setup.Result());
+        FieldWidget<QLineEdit>(view, AcrossMeasuredField)->setText(QString::number(rulers.across * 0.99));
+        FieldWidget<QLineEdit>(view, DownMeasuredField)->setText(QString::number(rulers.down * 1.02));
+        FieldWidget<QPushButton>(view, StoreFactorsButton)->click();
+        ran = true;
+        FieldWidget<QPushButton>(view, IdCancel)->click();
+    });
+    setup.CalibrateButton()->click();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    const std::string pdf = WaitForPdf(out);
+    ASSERT_FALSE(pdf.empty()) << "the queue wrote no PDF into " << out;
+    ASSERT_EQ(PageCount(pdf), 1);
+    // The down ruler is the longest line down the page, printed uncorrected.
+    constexpr int dpi = 200;
+    const Raster page = Render(pdf, 1, dpi);
+    ASSERT_GT(page.width, 0);
+    EXPECT_EQ(rulers.down, 8);
+    EXPECT_NEAR(LongestDownRun(page) / double(dpi), 8.0, 0.02);
+
+    PrinterSetup chosen;
+    chosen.chosen = true;
+    chosen.printerName = queue;
+    const Calibration stored = StoredCalibration(chosen);
+    EXPECT_NEAR(stored.x, 0.99, 1e-5);
+    EXPECT_NEAR(stored.y, 1.02, 1e-5);
+    EXPECT_EQ(StoredCalibration(Printing.Setup), Calibration{}) << "the PDF file keeps its own";
 }
 
 }  // namespace

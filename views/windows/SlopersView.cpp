@@ -3,6 +3,7 @@
 #include "draft/StyleState.h"
 #include "views/Slopers.h"
 #include "views/StyleNames.h"
+#include "views/windows/PrintOptionBoxes.h"
 
 #include <memory>
 
@@ -44,6 +45,7 @@ int fnSLOPERSWndProc(View view, const ViewMessage& message, SlopersWindow& windo
         for (const SloperPiece& piece : SloperPieces())
             vwSetFieldIcon(view, piece.id, StylePicturePath(piece.picture));
         ShowChoice(view, Style.CurrentStyleIndex);
+        ShowPrintOptions(view);
         OpenStyleView(view);
         return 1;
     case ViewMsg::Paint:
@@ -54,6 +56,8 @@ int fnSLOPERSWndProc(View view, const ViewMessage& message, SlopersWindow& windo
             return 1;
         break;
     case ViewMsg::Command:
+        if (PrintOutputChosen(view, message))
+            return 1;
         if (message.notify != Notify::Clicked)
             break;
         if (ZoomButtonPressed(view, message, ZoomControlA))
@@ -66,7 +70,7 @@ int fnSLOPERSWndProc(View view, const ViewMessage& message, SlopersWindow& windo
         }
         if (message.control == PrintControl) {
             vwDoScrToApp(view, PrintScaleControl);
-            PrintSloperPiece(vwGetViewWindow(view), window.printScale);
+            PrintSloperPiece(vwGetViewWindow(view), window.printScale, PrintOptionsFromBoxes(view));
             FocusWindow(vwGetViewWindow(view));
             vwRepaint(view);
             return 1;

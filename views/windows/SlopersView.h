@@ -1,6 +1,6 @@
 // The slopers view (template 1911): a button for every basic piece with its
-// picture, the chosen piece's preview, zoom, Print at the typed scale, and
-// Draw into the pattern editor.
+// picture, the chosen piece's preview, zoom, Print at the typed scale with
+// the print options beside it, and Draw into the pattern editor.
 #pragma once
 
 #include "platform/qt/Views.h"
