@@ -111,6 +111,8 @@ const CollarCase Cases[] = {
      NAN},
     {"Men's fitted conv collar: collar (fitted shirt)", 25, 101, 1, MensCollarEdge, 0},
     {"Men's fitted conv collar: collar (loose shirt)", 36, 101, 1, MensCollarEdge, 0},
+    {"Men's fitted conv collar: collar, solid line (fitted shirt)", 25, 101, 1, MensCollarInnerEdge, NAN},
+    {"Men's fitted conv collar: collar, solid line (loose shirt)", 36, 101, 1, MensCollarInnerEdge, NAN},
     {"Men's fitted conv collar: band (fitted shirt)", 25, 101, 1, MensBandEdge, 0},
     {"Men's fitted conv collar: band (loose shirt)", 36, 101, 1, MensBandEdge, 0},
     {"Men's round collar (fitted shirt)", 25, 102, 5, RoundCollarEdge, NAN},

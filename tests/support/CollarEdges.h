@@ -18,6 +18,16 @@ inline double MensCollarEdge(const Strokes& s, double, double)
     return seam ? 2 * PolylineLength(seam->points) : -1;
 }
 
+// The same collar along its solid line 3/8 inside: the neck curve from the
+// center back to where it stops short of the front end (the stroke's last
+// segment runs on down the front edge), whole.
+inline double MensCollarInnerEdge(const Strokes& s, double, double)
+{
+    const DrawnStroke* line = From(s, {1, 0.625});
+    return line && line->points.size() > 3 ? 2 * PolylineLength(line->points, 0, line->points.size() - 2)
+                                           : -1;
+}
+
 // Its band's lower seam, sewn to the neckline, from the center back to the
 // center-front mark at N/2 + 1, whole.
 inline double MensBandEdge(const Strokes& s, double B, double N)
