@@ -190,8 +190,12 @@ TEST(KnitTopSeams, MatchFrontToBackAndBandsToOpeningsInEverySize)
             // The band pieces' long edges, sewn to the opening.
             const DrawnStroke* piece = From(front.strokes, {x, 0});
             if (g.code >= 26 && g.code <= 33 && g.code % 2 == 1) {
-                rows.push_back({name, "Crew neck band (" + std::to_string(g.code) + ")",
-                                piece ? PolylineLength(piece->points, 1, 2) : -1, neckline});
+                // The same band and neckline for each hem: one row for all.
+                const double band = piece ? PolylineLength(piece->points, 1, 2) : -1;
+                if (g.code == 27)
+                    rows.push_back({name, "Crew neck band (27, 29, 31, 33)", band, neckline});
+                else
+                    EXPECT_NEAR(band, k.bandPiece, DrawnTolerance) << what;
             } else if (g.code == 26 && g.variant == 11) {
                 rows.push_back({name, "V-neck band (26/11)", piece ? PolylineLength(piece->points, 2, 3) : -1,
                                 neckline});
