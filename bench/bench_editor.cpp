@@ -22,14 +22,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
 #include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr int Nodes = 5000;
-
 constexpr int CanvasWidth = 1600, CanvasHeight = 1000;
 
 // 50 strokes of 99 nodes each along a wavy line, the size of a busy piece.
@@ -63,32 +61,6 @@ void Close()
     Draft.Reset();
 }
 
-static void BM_EditorRepaint(benchmark::State& state)
-{
-    OpenLargePattern();
-    NullDC dc;
-    for (auto _ : state)
-        PaintEditor(dc);
-    Close();
-}
-BENCHMARK(BM_EditorRepaint)->Unit(benchmark::kMillisecond);
-
-// The same repaint drawn: pattern, node boxes and rulers with their labels
-// into a window-sized image.
-static void BM_EditorRepaintOnScreen(benchmark::State& state)
-{
-    NeedGuiApplication();
-    OpenLargePattern();
-    QImage image(CanvasWidth, CanvasHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        QtDeviceContext dc(painter);
-        PaintEditor(dc);
-    }
-    Close();
-}
-BENCHMARK(BM_EditorRepaintOnScreen)->Unit(benchmark::kMillisecond);
-
 // A rubber band from the drawing's corner over the whole pattern; true when
 // it selected, and (x, y) is then a selected node's pixel.
 bool SelectEverything(const std::function<void(QEvent::Type, int, int)>& mouse, int& x, int& y)
@@ -117,7 +89,52 @@ void ModelMouse(QEvent::Type type, int x, int y)
     }
 }
 
+// Each frame is a function of its own, so that tools/bench-instructions can
+// count the instructions of the frames alone (bench/README.md).
+[[gnu::noinline]] void PaintIntoImage(QImage& image)
+{
+    QPainter painter(&image);
+    QtDeviceContext dc(painter);
+    PaintEditor(dc);
+}
+
+[[gnu::noinline]] void ModelDragStep(DeviceContext& dc, int x, int y)
+{
+    EditorMouseMove(x, y);
+    PaintEditor(dc);
+}
+
 }  // namespace
+
+static void BM_EditorRepaint(benchmark::State& state)
+{
+    OpenLargePattern();
+    NullDC dc;
+    for (auto _ : state)
+        PaintEditor(dc);
+    Close();
+}
+BENCHMARK(BM_EditorRepaint)->Unit(benchmark::kMillisecond);
+
+// The same repaint drawn: pattern, node boxes and rulers with their labels
+// into a window-sized image.
+static void BM_EditorRepaintOnScreen(benchmark::State& state)
+{
+    NeedGuiApplication();
+    OpenLargePattern();
+    QImage image(CanvasWidth, CanvasHeight, QImage::Format_RGB32);
+    {
+        // The fonts are loaded once, before the frames are counted.
+        QPainter painter(&image);
+        QtDeviceContext dc(painter);
+        PaintEditor(dc);
+    }
+    for (auto _ : state)
+        PaintIntoImage(image);
+    Close();
+}
+BENCHMARK(BM_EditorRepaintOnScreen)->Unit(benchmark::kMillisecond);
+
 
 // A rubber band over the whole pattern, then the selection dragged back and
 // forth a pixel at a time: each step moves every node and repaints.
@@ -134,8 +151,7 @@ static void BM_EditorDragStep(benchmark::State& state)
     EditorMousePress(x, y, false);
     int step = 1;
     for (auto _ : state) {
-        EditorMouseMove(x + step, y);
-        PaintEditor(dc);
+        ModelDragStep(dc, x + step, y);
         step = -step;
     }
     EditorMouseRelease(x, y);
@@ -179,6 +195,25 @@ void InEditorWindow(benchmark::State& state, const std::function<void(QWidget*)>
     Draft.Reset();
 }
 
+[[gnu::noinline]] void RepaintCanvas(QWidget* canvas) { canvas->repaint(); }
+
+// A mouse event on the canvas, and the repaint it asks for delivered as the
+// event loop delivers it.
+[[gnu::noinline]] void MouseOnCanvas(QWidget* canvas, QEvent::Type type, int x, int y)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(x, y), canvas->mapToGlobal(QPointF(x, y)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(canvas, &event);
+    QCoreApplication::sendPostedEvents();
+}
+
+[[gnu::noinline]] void WindowDragStep(QWidget* canvas, int x, int y)
+{
+    MouseOnCanvas(canvas, QEvent::MouseMove, x, y);
+}
+
 }  // namespace
 
 // The frame the user sees: the editor window's canvas repainted through the
@@ -188,7 +223,7 @@ static void BM_EditorWindowRepaint(benchmark::State& state)
     InEditorWindow(state, [&](QWidget* canvas) {
         canvas->repaint();
         for (auto _ : state)
-            canvas->repaint();
+            RepaintCanvas(canvas);
     });
 }
 BENCHMARK(BM_EditorWindowRepaint)->Unit(benchmark::kMillisecond);
@@ -198,14 +233,7 @@ BENCHMARK(BM_EditorWindowRepaint)->Unit(benchmark::kMillisecond);
 static void BM_EditorWindowDragStep(benchmark::State& state)
 {
     InEditorWindow(state, [&](QWidget* canvas) {
-        const auto mouse = [canvas](QEvent::Type type, int x, int y) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent event(type, QPointF(x, y), canvas->mapToGlobal(QPointF(x, y)), button, held,
-                              Qt::NoModifier);
-            QApplication::sendEvent(canvas, &event);
-            QCoreApplication::sendPostedEvents();
-        };
+        const auto mouse = [canvas](QEvent::Type type, int x, int y) { MouseOnCanvas(canvas, type, x, y); };
         int x = 0, y = 0;
         if (!SelectEverything(mouse, x, y)) {
             state.SkipWithError("the rubber band selected nothing");
@@ -214,7 +242,7 @@ static void BM_EditorWindowDragStep(benchmark::State& state)
         mouse(QEvent::MouseButtonPress, x, y);
         int step = 1;
         for (auto _ : state) {
-            mouse(QEvent::MouseMove, x + step, y);
+            WindowDragStep(canvas, x + step, y);
             step = -step;
         }
         mouse(QEvent::MouseButtonRelease, x, y);

@@ -172,16 +172,9 @@ void PressWithTool(int px, int py)
 
 void DrawBox(const PointNode& node, bool up)
 {
-    const double x0 = node.x - BoxHalf, x1 = node.x + BoxHalf;
-    const double y0 = node.y - BoxHalf, y1 = node.y + BoxHalf;
-    auto move = up ? CanvasMoveToUp : CanvasMoveTo;
-    auto line = up ? CanvasLineToUp : CanvasLineTo;
-    move(x0, y0);
-    line(x1, y0);
-    line(x1, y1);
-    line(x0, y1);
-    line(x0, y0);
-    move(node.x, node.y);
+    (up ? CanvasFrameUp : CanvasFrame)(node.x - BoxHalf, node.y - BoxHalf, node.x + BoxHalf,
+                                       node.y + BoxHalf);
+    (up ? CanvasMoveToUp : CanvasMoveTo)(node.x, node.y);
 }
 
 void DrawRubberBand(DeviceContext& dc)

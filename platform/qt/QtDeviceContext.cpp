@@ -1,15 +1,16 @@
 #include "platform/qt/QtDeviceContext.h"
 
 #include <QFontMetricsF>
-#include <QPen>
+#include <QPaintEngine>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 QtDeviceContext::QtDeviceContext(QPainter& painter, DeviceMapping mapping)
     : painter_(painter), mapping_(mapping), systemFont_(painter.font())
 {
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    SelectPen(Pen{});
 }
 
 QPointF QtDeviceContext::Map(int x, int y) const
@@ -24,18 +25,29 @@ QRectF QtDeviceContext::MapRect(int left, int top, int right, int bottom) const
     return QRectF(Map(left, top), Map(right, bottom)).normalized();
 }
 
-void QtDeviceContext::SelectPen(const Pen& pen)
+QPen QtDeviceContext::PainterPen() const
 {
-    QPen qpen(QColor(pen.colour.r, pen.colour.g, pen.colour.b));
-    qpen.setWidthF(pen.width * mapping_.pixelsPerUnit);
+    QPen qpen(QColor(selected_.colour.r, selected_.colour.g, selected_.colour.b));
+    qpen.setWidthF(selected_.width * mapping_.pixelsPerUnit);
     // Square caps let joined solid segments meet without notches at corners.
-    qpen.setCapStyle(pen.style == PenStyle::Solid ? Qt::SquareCap : Qt::FlatCap);
-    switch (pen.style) {
+    qpen.setCapStyle(selected_.style == PenStyle::Solid ? Qt::SquareCap : Qt::FlatCap);
+    switch (selected_.style) {
     case PenStyle::Solid: qpen.setStyle(Qt::SolidLine); break;
     case PenStyle::Dotted: qpen.setStyle(Qt::DotLine); break;
     case PenStyle::Dashed: qpen.setStyle(Qt::DashLine); break;
     }
-    painter_.setPen(qpen);
+    return qpen;
+}
+
+void QtDeviceContext::SelectPen(const Pen& pen) { selected_ = pen; }
+
+void QtDeviceContext::UsePen()
+{
+    if (painterHasPen_ && inPainter_ == selected_)
+        return;
+    painter_.setPen(PainterPen());
+    inPainter_ = selected_;
+    painterHasPen_ = true;
 }
 
 void QtDeviceContext::SelectFont(const Font& font)
@@ -57,6 +69,7 @@ void QtDeviceContext::MoveTo(int x, int y) { pen_ = Map(x, y); }
 
 void QtDeviceContext::LineTo(int x, int y)
 {
+    UsePen();
     const QPointF to = Map(x, y);
     painter_.drawLine(pen_, to);
     pen_ = to;
@@ -64,6 +77,7 @@ void QtDeviceContext::LineTo(int x, int y)
 
 void QtDeviceContext::TextOut(int x, int y, std::string_view text)
 {
+    UsePen();
     const QPointF topLeft = Map(x, y);
     const QFontMetricsF metrics(painter_.font(), painter_.device());
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
@@ -81,3 +95,72 @@ void QtDeviceContext::SetClipRect(int left, int top, int right, int bottom)
 }
 
 void QtDeviceContext::ClearClip() { painter_.setClipping(false); }
+
+namespace {
+
+// Larger frames are drawn as lines: they are few, and their marks would be
+// large images.
+constexpr int LargestMark = 64;
+// Corners far enough from the ends of int that a mark's room fits around.
+constexpr int FarthestCorner = 1 << 30;
+
+bool Integral(double value) { return value == std::floor(value); }
+
+}  // namespace
+
+// A copied mark lands on whole pixels, with the same antialiasing as lines
+// drawn in place, only on a raster device moved by whole pixels.
+bool QtDeviceContext::CopiesFrames() const
+{
+    const QPaintEngine* engine = painter_.paintEngine();
+    const QTransform& t = painter_.deviceTransform();
+    return engine && engine->type() == QPaintEngine::Raster && mapping_.pixelsPerUnit == 1.0 &&
+           !mapping_.yUp && t.type() <= QTransform::TxTranslate && Integral(t.dx()) &&
+           Integral(t.dy());
+}
+
+const QtDeviceContext::FrameMark& QtDeviceContext::MarkFor(int dx, int dy)
+{
+    for (const FrameMark& mark : marks_)
+        if (mark.dx == dx && mark.dy == dy && mark.pen == selected_)
+            return mark;
+    // Room for half the pen's width, its square caps and the antialiased
+    // edge; the mark keeps only the pixels drawn.
+    const int pad = selected_.width + 2;
+    const QPoint first(dx < 0 ? pad - dx : pad, dy < 0 ? pad - dy : pad);
+    QImage drawn(std::abs(dx) + 2 * pad + 1, std::abs(dy) + 2 * pad + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(PainterPen());
+    // The lines in the order and direction they would be drawn in place.
+    const QPointF corners[] = {first, first + QPointF(dx, 0), first + QPointF(dx, dy),
+                               first + QPointF(0, dy), first};
+    for (int i = 0; i < 4; ++i)
+        painter.drawLine(corners[i], corners[i + 1]);
+    painter.end();
+    QRect used;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(row[x]))
+                used |= QRect(x, y, 1, 1);
+    }
+    marks_.push_back(FrameMark{selected_, dx, dy, used.topLeft() - first, drawn.copy(used)});
+    return marks_.back();
+}
+
+void QtDeviceContext::Frame(int x1, int y1, int x2, int y2)
+{
+    const auto far = [](int v) { return v < -FarthestCorner || v > FarthestCorner; };
+    if (!CopiesFrames() || far(x1) || far(y1) || far(x2) || far(y2) ||
+        std::abs(x2 - x1) > LargestMark || std::abs(y2 - y1) > LargestMark) {
+        DeviceContext::Frame(x1, y1, x2, y2);
+        return;
+    }
+    const FrameMark& mark = MarkFor(x2 - x1, y2 - y1);
+    if (!mark.image.isNull())
+        painter_.drawImage(QPoint(x1, y1) + mark.offset, mark.image);
+    pen_ = Map(x1, y1);
+}

@@ -6,8 +6,12 @@
 
 #include "platform/DeviceContext.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPointF>
+
+#include <vector>
 
 struct DeviceMapping {
     double pixelsPerUnit = 1.0;
@@ -31,17 +35,40 @@ public:
     void SelectSystemFont() override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    // On an image or a widget at one pixel a unit, a frame is drawn once per
+    // size and pen into a small image and copied to its place after that:
+    // the same pixels at a fraction of the cost of four antialiased lines.
+    void Frame(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, std::string_view text) override;
     void FillRect(int left, int top, int right, int bottom, Rgb colour) override;
     void SetClipRect(int left, int top, int right, int bottom) override;
     void ClearClip() override;
 
 private:
+    // A frame as drawn once: the pixels it covers, `offset` from its first
+    // corner.
+    struct FrameMark {
+        Pen pen;
+        int dx, dy;  // from the first corner to the second
+        QPoint offset;
+        QImage image;
+    };
+
     QPointF Map(int x, int y) const;
     QRectF MapRect(int left, int top, int right, int bottom) const;
+    QPen PainterPen() const;
+    // The painter gets the selected pen only when something is drawn with
+    // it, so that switching pens around frames costs nothing.
+    void UsePen();
+    bool CopiesFrames() const;
+    const FrameMark& MarkFor(int dx, int dy);
 
     QPainter& painter_;
     DeviceMapping mapping_;
     QPointF pen_;
+    Pen selected_;
+    Pen inPainter_;
+    bool painterHasPen_ = false;
     QFont systemFont_;
+    std::vector<FrameMark> marks_;
 };

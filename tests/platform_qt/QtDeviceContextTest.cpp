@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 struct Canvas {
@@ -102,4 +105,84 @@ TEST(QtDeviceContext, FillAndClip)
     EXPECT_TRUE(c.Dark(125, 125));
     EXPECT_EQ(c.DarkIn(0, 120, 95, 130), 0);  // clipped away
     EXPECT_TRUE(c.Dark(20, 180));             // clipping off again
+}
+
+namespace {
+
+// The largest difference of a colour channel between two images of one size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+}  // namespace
+
+// Frames are copied from a mark drawn once; they must look as the four lines
+// drawn in place do, wherever they land and whatever lies below them.
+TEST(QtDeviceContext, FramesLookLikeTheirFourLines)
+{
+    struct Case {
+        const char* what;
+        Pen pen;
+        int x1, y1, x2, y2;
+        bool clipped = false;
+        bool shifted = false;  // the painter moved by whole pixels, as a widget in its window
+        bool scaled = false;   // a painter that cannot take copied marks
+    };
+    const Pen black{PenStyle::Solid, 1, {}};
+    const Pen blue{PenStyle::Solid, 2, {0, 0, 255}};
+    const Case cases[] = {
+        {"a node's box", black, 40, 40, 43, 43},
+        {"one pixel wider", black, 40, 40, 44, 43},
+        {"a front's box, y up", black, 60, 63, 63, 60},
+        {"drawn from the right", black, 63, 80, 60, 84},
+        {"a selected box", blue, 40, 40, 43, 43},
+        {"dotted", Pen{PenStyle::Dotted, 1, {}}, 20, 100, 40, 120},
+        {"flat", black, 100, 100, 108, 100},
+        {"a point", black, 120, 120, 120, 120},
+        {"cut by the clip", black, 148, 148, 152, 151, true},
+        {"cut by the image's edge", blue, 197, 2, 201, -2},
+        {"in a moved painter", black, 40, 40, 43, 43, false, true},
+        {"in a scaled painter", black, 40, 40, 43, 43, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto draw = [&](bool asFrame) {
+            Canvas canvas;
+            QPainter painter(&canvas.image);
+            if (c.shifted) painter.translate(7, -3);
+            if (c.scaled) painter.scale(1.5, 1.5);
+            QtDeviceContext dc(painter);
+            // A line below the frame, and one drawn after it across it.
+            dc.MoveTo(0, c.y1 + 1);
+            dc.LineTo(199, c.y1 + 2);
+            if (c.clipped) dc.SetClipRect(0, 0, 150, 150);
+            dc.SelectPen(c.pen);
+            // Twice over, as a second node's box copies the first's mark.
+            for (int copy = 0; copy < 2; ++copy) {
+                const int dx = 5 * copy;
+                if (asFrame) {
+                    dc.Frame(c.x1 + dx, c.y1, c.x2 + dx, c.y2);
+                } else {
+                    dc.MoveTo(c.x1 + dx, c.y1);
+                    dc.LineTo(c.x2 + dx, c.y1);
+                    dc.LineTo(c.x2 + dx, c.y2);
+                    dc.LineTo(c.x1 + dx, c.y2);
+                    dc.LineTo(c.x1 + dx, c.y1);
+                }
+            }
+            dc.SelectPen(Pen{});
+            dc.LineTo(c.x1 + 30, c.y2 + 30);  // the pen goes on from the first corner
+            return canvas.image;
+        };
+        const QImage framed = draw(true), lined = draw(false);
+        EXPECT_LE(LargestDifference(framed, lined), 2) << c.what;
+        EXPECT_NE(framed, Canvas().image) << c.what << ": something is drawn";
+    }
 }
