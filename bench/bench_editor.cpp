@@ -199,9 +199,11 @@ void InEditorWindow(benchmark::State& state, const std::function<void(QWidget*)>
 
 // A mouse event on the canvas, and the repaint it asks for delivered as the
 // event loop delivers it.
-[[gnu::noinline]] void MouseOnCanvas(QWidget* canvas, QEvent::Type type, int x, int y)
+[[gnu::noinline]] void MouseOnCanvas(QWidget* canvas, QEvent::Type type, int x, int y,
+                                     Qt::MouseButtons held = Qt::LeftButton)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    if (type == QEvent::MouseButtonRelease)
+        held = Qt::NoButton;
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(x, y), canvas->mapToGlobal(QPointF(x, y)), button, held,
                       Qt::NoModifier);
@@ -212,6 +214,11 @@ void InEditorWindow(benchmark::State& state, const std::function<void(QWidget*)>
 [[gnu::noinline]] void WindowDragStep(QWidget* canvas, int x, int y)
 {
     MouseOnCanvas(canvas, QEvent::MouseMove, x, y);
+}
+
+[[gnu::noinline]] void WindowHoverStep(QWidget* canvas, int x, int y)
+{
+    MouseOnCanvas(canvas, QEvent::MouseMove, x, y, Qt::NoButton);
 }
 
 }  // namespace
@@ -249,3 +256,17 @@ static void BM_EditorWindowDragStep(benchmark::State& state)
     });
 }
 BENCHMARK(BM_EditorWindowDragStep)->Unit(benchmark::kMillisecond);
+
+// The mouse moving over the drawing without a button: the read-outs and the
+// rulers' marks follow it, the drawing stays.
+static void BM_EditorWindowHoverStep(benchmark::State& state)
+{
+    InEditorWindow(state, [&](QWidget* canvas) {
+        int step = 1;
+        for (auto _ : state) {
+            WindowHoverStep(canvas, CanvasWidth / 2 + step, CanvasHeight / 2);
+            step = -step;
+        }
+    });
+}
+BENCHMARK(BM_EditorWindowHoverStep)->Unit(benchmark::kMillisecond);

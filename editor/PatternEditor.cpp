@@ -62,6 +62,16 @@ double PixelY(double y)
 int DrawingLeft() { return Editor.Layout.stripWidth + Editor.Layout.rulerThickness; }
 int DrawingTop() { return Editor.Layout.rulerThickness; }
 
+// When only the mouse marks moved, the drawing is left as it is.
+void RepaintRulers()
+{
+    if (!Editor.Window)
+        return;
+    const EditorLayout& l = Editor.Layout;
+    Editor.Window->RepaintPart(l.stripWidth, 0, l.width, DrawingTop());
+    Editor.Window->RepaintPart(l.stripWidth, DrawingTop(), DrawingLeft(), l.height);
+}
+
 bool InBox(const PointNode& node, PatternPoint at)
 {
     return !IsPenUp(node) && std::fabs(at.x - node.x) <= BoxHalf &&
@@ -311,7 +321,7 @@ void EditorMouseMove(int px, int py)
     Editor.MouseX = px;
     Editor.MouseY = py;
     if (Editor.IgnoringPress) {
-        Repaint();
+        RepaintRulers();
         return;
     }
     const int dx = px - Editor.LastX, dy = py - Editor.LastY;
@@ -344,7 +354,10 @@ void EditorMouseMove(int px, int py)
     }
     Editor.LastX = px;
     Editor.LastY = py;
-    Repaint();
+    if (Editor.Dragging || Editor.Panning)
+        Repaint();
+    else
+        RepaintRulers();
 }
 
 void EditorMouseRelease(int px, int py)
@@ -383,7 +396,7 @@ void EditorDoubleClick()
 void EditorMouseLeave()
 {
     Editor.MouseInside = 0;
-    Repaint();
+    RepaintRulers();
 }
 
 void ChooseTool(int tool)

@@ -69,10 +69,31 @@ void QtDeviceContext::MoveTo(int x, int y) { pen_ = Map(x, y); }
 
 void QtDeviceContext::LineTo(int x, int y)
 {
-    UsePen();
     const QPointF to = Map(x, y);
-    painter_.drawLine(pen_, to);
+    // The pen's width and the antialiased edge reach beyond the line's box.
+    const double reach = selected_.width * mapping_.pixelsPerUnit + 2;
+    if (Shown(QRectF(pen_, to).normalized().adjusted(-reach, -reach, reach, reach))) {
+        UsePen();
+        painter_.drawLine(pen_, to);
+    }
     pen_ = to;
+}
+
+void QtDeviceContext::ShowOnly(const QRegion& region)
+{
+    shown_ = region;
+    showsAll_ = false;
+}
+
+bool QtDeviceContext::Shown(const QRectF& box) const
+{
+    if (showsAll_)
+        return true;
+    for (const QRect& r : shown_)
+        if (box.left() < r.left() + r.width() && box.right() > r.left() &&
+            box.top() < r.top() + r.height() && box.bottom() > r.top())
+            return true;
+    return false;
 }
 
 void QtDeviceContext::TextOut(int x, int y, std::string_view text)
@@ -160,7 +181,8 @@ void QtDeviceContext::Frame(int x1, int y1, int x2, int y2)
         return;
     }
     const FrameMark& mark = MarkFor(x2 - x1, y2 - y1);
-    if (!mark.image.isNull())
-        painter_.drawImage(QPoint(x1, y1) + mark.offset, mark.image);
+    const QPoint at = QPoint(x1, y1) + mark.offset;
+    if (!mark.image.isNull() && Shown(QRectF(at, mark.image.size())))
+        painter_.drawImage(at, mark.image);
     pen_ = Map(x1, y1);
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QRegion>
 
 #include <vector>
 
@@ -29,6 +30,11 @@ struct DeviceMapping {
 class QtDeviceContext : public DeviceContext {
 public:
     explicit QtDeviceContext(QPainter& painter, DeviceMapping mapping = DeviceMapping::Pixels());
+
+    // Only `region` (painter coordinates) will be shown, as in a paint event
+    // of a part of a widget: lines and frames wholly outside it are skipped
+    // before they cost anything.
+    void ShowOnly(const QRegion& region);
 
     void SelectPen(const Pen& pen) override;
     void SelectFont(const Font& font) override;
@@ -60,6 +66,7 @@ private:
     // The painter gets the selected pen only when something is drawn with
     // it, so that switching pens around frames costs nothing.
     void UsePen();
+    bool Shown(const QRectF& box) const;
     bool CopiesFrames() const;
     const FrameMark& MarkFor(int dx, int dy);
 
@@ -71,4 +78,6 @@ private:
     bool painterHasPen_ = false;
     QFont systemFont_;
     std::vector<FrameMark> marks_;
+    QRegion shown_;
+    bool showsAll_ = true;
 };
