@@ -183,7 +183,9 @@ void InEditorWindow(benchmark::State& state, const std::function<void(QWidget*)>
         QWidget* window = WidgetOf(vwGetViewWindow(editor));
         QWidget* canvas = WidgetOf(vwGetFieldWindow(editor, DrawingArea));
         window->resize(window->size() + QSize(CanvasWidth, CanvasHeight) - canvas->size());
+        // The window's first paint is done before the frames are counted.
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         if (canvas->size() != QSize(CanvasWidth, CanvasHeight))
             state.SkipWithError("the canvas did not take the benchmark's size");
         else

@@ -560,8 +560,12 @@ void PaintEditor(DeviceContext& dc)
         dc.FillRect(l.stripWidth, 0, l.width, l.height, White);
         return;
     }
+    // A repaint of the rulers alone (the mouse marks moving) leaves the
+    // drawing as it is shown.
+    const bool drawing = dc.Shows(DrawingLeft(), DrawingTop(), l.width, l.height);
     dc.SetClipRect(DrawingLeft(), DrawingTop(), l.width, l.height);
-    dc.FillRect(DrawingLeft(), DrawingTop(), l.width, l.height, White);
+    if (drawing)
+        dc.FillRect(DrawingLeft(), DrawingTop(), l.width, l.height, White);
     if (Editor.RefitPending) {
         Editor.RefitPending = 0;
         StartBoundsPass(&dc, Style.ViewZoom, 0);
@@ -571,9 +575,11 @@ void PaintEditor(DeviceContext& dc)
     Draft.UnitsPerInch = Draft.ScalePercent = Style.ViewZoom;
     Draft.PrinterMode = Draft.BoundsPass = 0;
     CentreInClient(l.width, l.height);
-    DrawPointList(Style.PatternIsFront);
-    if (Editor.RubberBand)
-        DrawRubberBand(dc);
+    if (drawing) {
+        DrawPointList(Style.PatternIsFront);
+        if (Editor.RubberBand)
+            DrawRubberBand(dc);
+    }
     dc.ClearClip();
     DrawRulers(dc);
 }

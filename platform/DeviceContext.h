@@ -55,6 +55,9 @@ public:
     virtual void FillRect(int left, int top, int right, int bottom, Rgb colour) = 0;
     virtual void SetClipRect(int left, int top, int right, int bottom) = 0;
     virtual void ClearClip() = 0;
+    // False when nothing drawn in the rectangle would be seen (a repaint of
+    // another part of a window), so that its drawing may be skipped.
+    virtual bool Shows(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) const { return true; }
 };
 
 // Draws nothing; for passes whose output is not wanted (benchmarks, capture).

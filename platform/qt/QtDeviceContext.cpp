@@ -85,6 +85,11 @@ void QtDeviceContext::ShowOnly(const QRegion& region)
     showsAll_ = false;
 }
 
+bool QtDeviceContext::Shows(int left, int top, int right, int bottom) const
+{
+    return Shown(MapRect(left, top, right, bottom));
+}
+
 bool QtDeviceContext::Shown(const QRectF& box) const
 {
     if (showsAll_)

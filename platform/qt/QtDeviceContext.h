@@ -49,6 +49,7 @@ public:
     void FillRect(int left, int top, int right, int bottom, Rgb colour) override;
     void SetClipRect(int left, int top, int right, int bottom) override;
     void ClearClip() override;
+    bool Shows(int left, int top, int right, int bottom) const override;
 
 private:
     // A frame as drawn once: the pixels it covers, `offset` from its first
