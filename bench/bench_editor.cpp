@@ -135,6 +135,20 @@ static void BM_EditorRepaintOnScreen(benchmark::State& state)
 }
 BENCHMARK(BM_EditorRepaintOnScreen)->Unit(benchmark::kMillisecond);
 
+// The same on a screen of two device pixels a pixel.
+static void BM_EditorRepaintOnFineScreen(benchmark::State& state)
+{
+    NeedGuiApplication();
+    OpenLargePattern();
+    QImage image(2 * CanvasWidth, 2 * CanvasHeight, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    PaintIntoImage(image);
+    for (auto _ : state)
+        PaintIntoImage(image);
+    Close();
+}
+BENCHMARK(BM_EditorRepaintOnFineScreen)->Unit(benchmark::kMillisecond);
+
 
 // A rubber band over the whole pattern, then the selection dragged back and
 // forth a pixel at a time: each step moves every node and repaints.

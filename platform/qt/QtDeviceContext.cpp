@@ -135,29 +135,34 @@ bool Integral(double value) { return value == std::floor(value); }
 }  // namespace
 
 // A copied mark lands on whole pixels, with the same antialiasing as lines
-// drawn in place, only on a raster device moved by whole pixels.
-bool QtDeviceContext::CopiesFrames() const
+// drawn in place, only on a raster device moved by whole pixels and scaled,
+// if at all, by a whole number (a screen of two device pixels a pixel). 0
+// when marks cannot be copied.
+int QtDeviceContext::MarkScale() const
 {
     const QPaintEngine* engine = painter_.paintEngine();
     const QTransform& t = painter_.deviceTransform();
-    return engine && engine->type() == QPaintEngine::Raster && mapping_.pixelsPerUnit == 1.0 &&
-           !mapping_.yUp && t.type() <= QTransform::TxTranslate && Integral(t.dx()) &&
-           Integral(t.dy());
+    if (!engine || engine->type() != QPaintEngine::Raster || mapping_.pixelsPerUnit != 1.0 ||
+        mapping_.yUp || t.type() > QTransform::TxScale || t.m11() != t.m22() || !Integral(t.m11()) ||
+        t.m11() < 1 || t.m11() > 4 || !Integral(t.dx()) || !Integral(t.dy()))
+        return 0;
+    return static_cast<int>(t.m11());
 }
 
-const QtDeviceContext::FrameMark& QtDeviceContext::MarkFor(int dx, int dy)
+const QtDeviceContext::FrameMark& QtDeviceContext::MarkFor(int dx, int dy, int scale)
 {
     for (const FrameMark& mark : marks_)
-        if (mark.dx == dx && mark.dy == dy && mark.pen == selected_)
+        if (mark.dx == dx && mark.dy == dy && mark.scale == scale && mark.pen == selected_)
             return mark;
     // Room for half the pen's width, its square caps and the antialiased
-    // edge; the mark keeps only the pixels drawn.
+    // edge; the mark keeps only the device pixels drawn.
     const int pad = selected_.width + 2;
     const QPoint first(dx < 0 ? pad - dx : pad, dy < 0 ? pad - dy : pad);
-    QImage drawn(std::abs(dx) + 2 * pad + 1, std::abs(dy) + 2 * pad + 1,
+    QImage drawn((std::abs(dx) + 2 * pad + 1) * scale, (std::abs(dy) + 2 * pad + 1) * scale,
                  QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(PainterPen());
     // The lines in the order and direction they would be drawn in place.
@@ -173,21 +178,25 @@ const QtDeviceContext::FrameMark& QtDeviceContext::MarkFor(int dx, int dy)
             if (qAlpha(row[x]))
                 used |= QRect(x, y, 1, 1);
     }
-    marks_.push_back(FrameMark{selected_, dx, dy, used.topLeft() - first, drawn.copy(used)});
+    QImage image = drawn.copy(used);
+    image.setDevicePixelRatio(scale);
+    marks_.push_back(FrameMark{selected_, dx, dy, scale, QPointF(used.topLeft()) / scale - first,
+                               std::move(image)});
     return marks_.back();
 }
 
 void QtDeviceContext::Frame(int x1, int y1, int x2, int y2)
 {
     const auto far = [](int v) { return v < -FarthestCorner || v > FarthestCorner; };
-    if (!CopiesFrames() || far(x1) || far(y1) || far(x2) || far(y2) ||
-        std::abs(x2 - x1) > LargestMark || std::abs(y2 - y1) > LargestMark) {
+    const int scale = MarkScale();
+    if (scale == 0 || far(x1) || far(y1) || far(x2) || far(y2) || std::abs(x2 - x1) > LargestMark ||
+        std::abs(y2 - y1) > LargestMark) {
         DeviceContext::Frame(x1, y1, x2, y2);
         return;
     }
-    const FrameMark& mark = MarkFor(x2 - x1, y2 - y1);
-    const QPoint at = QPoint(x1, y1) + mark.offset;
-    if (!mark.image.isNull() && Shown(QRectF(at, mark.image.size())))
+    const FrameMark& mark = MarkFor(x2 - x1, y2 - y1, scale);
+    const QPointF at = QPointF(x1, y1) + mark.offset;
+    if (!mark.image.isNull() && Shown(QRectF(at, mark.image.deviceIndependentSize())))
         painter_.drawImage(at, mark.image);
     pen_ = Map(x1, y1);
 }

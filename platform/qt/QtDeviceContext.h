@@ -42,8 +42,9 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     // On an image or a widget at one pixel a unit, a frame is drawn once per
-    // size and pen into a small image and copied to its place after that:
-    // the same pixels at a fraction of the cost of four antialiased lines.
+    // size, pen and screen scale into a small image and copied to its place
+    // after that: the same pixels at a fraction of the cost of four
+    // antialiased lines.
     void Frame(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, std::string_view text) override;
     void FillRect(int left, int top, int right, int bottom, Rgb colour) override;
@@ -52,12 +53,13 @@ public:
     bool Shows(int left, int top, int right, int bottom) const override;
 
 private:
-    // A frame as drawn once: the pixels it covers, `offset` from its first
-    // corner.
+    // A frame as drawn once: the device pixels it covers, `offset` pixels
+    // from its first corner.
     struct FrameMark {
         Pen pen;
         int dx, dy;  // from the first corner to the second
-        QPoint offset;
+        int scale;   // device pixels a pixel
+        QPointF offset;
         QImage image;
     };
 
@@ -68,8 +70,8 @@ private:
     // it, so that switching pens around frames costs nothing.
     void UsePen();
     bool Shown(const QRectF& box) const;
-    bool CopiesFrames() const;
-    const FrameMark& MarkFor(int dx, int dy);
+    int MarkScale() const;
+    const FrameMark& MarkFor(int dx, int dy, int scale);
 
     QPainter& painter_;
     DeviceMapping mapping_;

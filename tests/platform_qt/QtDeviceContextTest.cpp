@@ -134,7 +134,7 @@ TEST(QtDeviceContext, FramesLookLikeTheirFourLines)
         int x1, y1, x2, y2;
         bool clipped = false;
         bool shifted = false;  // the painter moved by whole pixels, as a widget in its window
-        bool scaled = false;   // a painter that cannot take copied marks
+        double scale = 1;      // device pixels a pixel: 2 on a fine screen, 1.5 takes no marks
     };
     const Pen black{PenStyle::Solid, 1, {}};
     const Pen blue{PenStyle::Solid, 2, {0, 0, 255}};
@@ -150,14 +150,16 @@ TEST(QtDeviceContext, FramesLookLikeTheirFourLines)
         {"cut by the clip", black, 148, 148, 152, 151, true},
         {"cut by the image's edge", blue, 197, 2, 201, -2},
         {"in a moved painter", black, 40, 40, 43, 43, false, true},
-        {"in a scaled painter", black, 40, 40, 43, 43, false, false, true},
+        {"on a screen of two device pixels a pixel", black, 40, 40, 43, 43, false, true, 2},
+        {"selected there", blue, 63, 80, 60, 84, false, true, 2},
+        {"on a screen scaled by one and a half", black, 40, 40, 43, 43, false, false, 1.5},
     };
     for (const Case& c : cases) {
         const auto draw = [&](bool asFrame) {
             Canvas canvas;
             QPainter painter(&canvas.image);
             if (c.shifted) painter.translate(7, -3);
-            if (c.scaled) painter.scale(1.5, 1.5);
+            painter.scale(c.scale, c.scale);
             QtDeviceContext dc(painter);
             // A line below the frame, and one drawn after it across it.
             dc.MoveTo(0, c.y1 + 1);
