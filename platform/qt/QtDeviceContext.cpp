@@ -72,7 +72,8 @@ void QtDeviceContext::LineTo(int x, int y)
     const QPointF to = Map(x, y);
     // The pen's width and the antialiased edge reach beyond the line's box.
     const double reach = selected_.width * mapping_.pixelsPerUnit + 2;
-    if (Shown(QRectF(pen_, to).normalized().adjusted(-reach, -reach, reach, reach))) {
+    if (Shown(QRectF(pen_, to).normalized().adjusted(-reach, -reach, reach, reach)) &&
+        !LineFromMark(to)) {
         UsePen();
         painter_.drawLine(pen_, to);
     }
@@ -127,10 +128,15 @@ namespace {
 // Larger frames are drawn as lines: they are few, and their marks would be
 // large images.
 constexpr int LargestMark = 64;
-// Corners far enough from the ends of int that a mark's room fits around.
-constexpr int FarthestCorner = 1 << 30;
+// Lines up to this long in x and in y have marks.
+constexpr int LongestMarkedLine = 32;
+constexpr int LineShapes = (2 * LongestMarkedLine + 1) * (2 * LongestMarkedLine + 1);
+constexpr int Unseen = -1, SeenOnce = -2;
+// Points far enough from the ends of int that a mark's room fits around.
+constexpr int FarthestPoint = 1 << 30;
 
 bool Integral(double value) { return value == std::floor(value); }
+bool Far(double v) { return v < -FarthestPoint || v > FarthestPoint; }
 
 }  // namespace
 
@@ -149,11 +155,8 @@ int QtDeviceContext::MarkScale() const
     return static_cast<int>(t.m11());
 }
 
-const QtDeviceContext::FrameMark& QtDeviceContext::MarkFor(int dx, int dy, int scale)
+int QtDeviceContext::MakeMark(bool frame, int dx, int dy, int scale)
 {
-    for (const FrameMark& mark : marks_)
-        if (mark.dx == dx && mark.dy == dy && mark.scale == scale && mark.pen == selected_)
-            return mark;
     // Room for half the pen's width, its square caps and the antialiased
     // edge; the mark keeps only the device pixels drawn.
     const int pad = selected_.width + 2;
@@ -166,10 +169,14 @@ const QtDeviceContext::FrameMark& QtDeviceContext::MarkFor(int dx, int dy, int s
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(PainterPen());
     // The lines in the order and direction they would be drawn in place.
-    const QPointF corners[] = {first, first + QPointF(dx, 0), first + QPointF(dx, dy),
-                               first + QPointF(0, dy), first};
-    for (int i = 0; i < 4; ++i)
-        painter.drawLine(corners[i], corners[i + 1]);
+    if (frame) {
+        const QPointF corners[] = {first, first + QPointF(dx, 0), first + QPointF(dx, dy),
+                                   first + QPointF(0, dy), first};
+        for (int i = 0; i < 4; ++i)
+            painter.drawLine(corners[i], corners[i + 1]);
+    } else {
+        painter.drawLine(QPointF(first), first + QPointF(dx, dy));
+    }
     painter.end();
     QRect used;
     for (int y = 0; y < drawn.height(); ++y) {
@@ -180,23 +187,65 @@ const QtDeviceContext::FrameMark& QtDeviceContext::MarkFor(int dx, int dy, int s
     }
     QImage image = drawn.copy(used);
     image.setDevicePixelRatio(scale);
-    marks_.push_back(FrameMark{selected_, dx, dy, scale, QPointF(used.topLeft()) / scale - first,
-                               std::move(image)});
-    return marks_.back();
+    marks_.push_back(Mark{selected_, scale, frame, dx, dy, QPointF(used.topLeft()) / scale - first,
+                          std::move(image)});
+    return static_cast<int>(marks_.size()) - 1;
+}
+
+bool QtDeviceContext::DrawMark(int index, int x, int y)
+{
+    const Mark& mark = marks_[index];
+    const QPointF at = QPointF(x, y) + mark.offset;
+    if (!mark.image.isNull() && Shown(QRectF(at, mark.image.deviceIndependentSize())))
+        painter_.drawImage(at, mark.image);
+    return true;
+}
+
+int& QtDeviceContext::LineSlot(int dx, int dy, int scale)
+{
+    auto marks = std::find_if(lineMarks_.begin(), lineMarks_.end(), [&](const LineMarks& m) {
+        return m.scale == scale && m.pen == selected_;
+    });
+    if (marks == lineMarks_.end())
+        marks = lineMarks_.insert(lineMarks_.end(),
+                                  LineMarks{selected_, scale, std::vector<int>(LineShapes, Unseen)});
+    const int side = 2 * LongestMarkedLine + 1;
+    return marks->shapes[(dx + LongestMarkedLine) * side + dy + LongestMarkedLine];
+}
+
+bool QtDeviceContext::LineFromMark(QPointF to)
+{
+    const int scale = MarkScale();
+    if (scale == 0 || Far(pen_.x()) || Far(pen_.y()) || Far(to.x()) || Far(to.y()))
+        return false;
+    const int x = static_cast<int>(pen_.x()), y = static_cast<int>(pen_.y());
+    const int dx = static_cast<int>(to.x()) - x, dy = static_cast<int>(to.y()) - y;
+    if (std::abs(dx) > LongestMarkedLine || std::abs(dy) > LongestMarkedLine)
+        return false;
+    // A shape drawn once only would cost more as a mark than in place.
+    int& slot = LineSlot(dx, dy, scale);
+    if (slot == Unseen) {
+        slot = SeenOnce;
+        return false;
+    }
+    if (slot == SeenOnce)
+        slot = MakeMark(false, dx, dy, scale);
+    return DrawMark(slot, x, y);
 }
 
 void QtDeviceContext::Frame(int x1, int y1, int x2, int y2)
 {
-    const auto far = [](int v) { return v < -FarthestCorner || v > FarthestCorner; };
     const int scale = MarkScale();
-    if (scale == 0 || far(x1) || far(y1) || far(x2) || far(y2) || std::abs(x2 - x1) > LargestMark ||
+    if (scale == 0 || Far(x1) || Far(y1) || Far(x2) || Far(y2) || std::abs(x2 - x1) > LargestMark ||
         std::abs(y2 - y1) > LargestMark) {
         DeviceContext::Frame(x1, y1, x2, y2);
         return;
     }
-    const FrameMark& mark = MarkFor(x2 - x1, y2 - y1, scale);
-    const QPointF at = QPointF(x1, y1) + mark.offset;
-    if (!mark.image.isNull() && Shown(QRectF(at, mark.image.deviceIndependentSize())))
-        painter_.drawImage(at, mark.image);
+    const int dx = x2 - x1, dy = y2 - y1;
+    auto mark = std::find_if(marks_.begin(), marks_.end(), [&](const Mark& m) {
+        return m.frame && m.dx == dx && m.dy == dy && m.scale == scale && m.pen == selected_;
+    });
+    DrawMark(mark == marks_.end() ? MakeMark(true, dx, dy, scale) : static_cast<int>(mark - marks_.begin()),
+             x1, y1);
     pen_ = Map(x1, y1);
 }

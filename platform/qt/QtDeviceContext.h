@@ -40,11 +40,12 @@ public:
     void SelectFont(const Font& font) override;
     void SelectSystemFont() override;
     void MoveTo(int x, int y) override;
+    // On an image or a widget at one pixel a unit, a short line or a frame
+    // is drawn once per shape, pen and screen scale into a small image (a
+    // mark) and copied to its place after that: the same pixels at a
+    // fraction of the cost of antialiased lines. A line gets its mark the
+    // second time its shape is drawn.
     void LineTo(int x, int y) override;
-    // On an image or a widget at one pixel a unit, a frame is drawn once per
-    // size, pen and screen scale into a small image and copied to its place
-    // after that: the same pixels at a fraction of the cost of four
-    // antialiased lines.
     void Frame(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, std::string_view text) override;
     void FillRect(int left, int top, int right, int bottom, Rgb colour) override;
@@ -53,14 +54,22 @@ public:
     bool Shows(int left, int top, int right, int bottom) const override;
 
 private:
-    // A frame as drawn once: the device pixels it covers, `offset` pixels
-    // from its first corner.
-    struct FrameMark {
+    // A line or a frame as drawn once: the device pixels it covers, `offset`
+    // pixels from its first point.
+    struct Mark {
         Pen pen;
-        int dx, dy;  // from the first corner to the second
-        int scale;   // device pixels a pixel
+        int scale;  // device pixels a pixel
+        bool frame;
+        int dx, dy;  // from the first point to the second (the opposite corner)
         QPointF offset;
         QImage image;
+    };
+    // For each shape of short line in one pen at one scale: Unseen, SeenOnce
+    // or the index of its mark, by shape.
+    struct LineMarks {
+        Pen pen;
+        int scale;
+        std::vector<int> shapes;
     };
 
     QPointF Map(int x, int y) const;
@@ -71,7 +80,13 @@ private:
     void UsePen();
     bool Shown(const QRectF& box) const;
     int MarkScale() const;
-    const FrameMark& MarkFor(int dx, int dy, int scale);
+    int MakeMark(bool frame, int dx, int dy, int scale);
+    // Copies the mark with its first point at (x, y); false when it cannot.
+    bool DrawMark(int index, int x, int y);
+    int& LineSlot(int dx, int dy, int scale);
+    // Draws the line from the pen to `to` from its mark; false when it is
+    // to be drawn in place.
+    bool LineFromMark(QPointF to);
 
     QPainter& painter_;
     DeviceMapping mapping_;
@@ -80,7 +95,8 @@ private:
     Pen inPainter_;
     bool painterHasPen_ = false;
     QFont systemFont_;
-    std::vector<FrameMark> marks_;
+    std::vector<Mark> marks_;
+    std::vector<LineMarks> lineMarks_;
     QRegion shown_;
     bool showsAll_ = true;
 };

@@ -124,13 +124,25 @@ int LargestDifference(const QImage& a, const QImage& b)
 
 }  // namespace
 
-// Frames are copied from a mark drawn once; they must look as the four lines
-// drawn in place do, wherever they land and whatever lies below them.
-TEST(QtDeviceContext, FramesLookLikeTheirFourLines)
+// The pen a line drawn in place with QPainter would have.
+QPen InPlacePen(const Pen& pen)
+{
+    QPen qpen(QColor(pen.colour.r, pen.colour.g, pen.colour.b));
+    qpen.setWidthF(pen.width);
+    qpen.setCapStyle(pen.style == PenStyle::Solid ? Qt::SquareCap : Qt::FlatCap);
+    qpen.setStyle(pen.style == PenStyle::Solid ? Qt::SolidLine : Qt::DotLine);
+    return qpen;
+}
+
+// Short lines and frames are copied from marks drawn once; they must look as
+// the lines drawn in place do, wherever they land and whatever lies below
+// them.
+TEST(QtDeviceContext, MarkedLinesAndFramesLookLikeLinesDrawnInPlace)
 {
     struct Case {
         const char* what;
         Pen pen;
+        bool frame;
         int x1, y1, x2, y2;
         bool clipped = false;
         bool shifted = false;  // the painter moved by whole pixels, as a widget in its window
@@ -138,53 +150,86 @@ TEST(QtDeviceContext, FramesLookLikeTheirFourLines)
     };
     const Pen black{PenStyle::Solid, 1, {}};
     const Pen blue{PenStyle::Solid, 2, {0, 0, 255}};
+    const Pen dotted{PenStyle::Dotted, 1, {}};
     const Case cases[] = {
-        {"a node's box", black, 40, 40, 43, 43},
-        {"one pixel wider", black, 40, 40, 44, 43},
-        {"a front's box, y up", black, 60, 63, 63, 60},
-        {"drawn from the right", black, 63, 80, 60, 84},
-        {"a selected box", blue, 40, 40, 43, 43},
-        {"dotted", Pen{PenStyle::Dotted, 1, {}}, 20, 100, 40, 120},
-        {"flat", black, 100, 100, 108, 100},
-        {"a point", black, 120, 120, 120, 120},
-        {"cut by the clip", black, 148, 148, 152, 151, true},
-        {"cut by the image's edge", blue, 197, 2, 201, -2},
-        {"in a moved painter", black, 40, 40, 43, 43, false, true},
-        {"on a screen of two device pixels a pixel", black, 40, 40, 43, 43, false, true, 2},
-        {"selected there", blue, 63, 80, 60, 84, false, true, 2},
-        {"on a screen scaled by one and a half", black, 40, 40, 43, 43, false, false, 1.5},
+        {"a node's box", black, true, 40, 40, 43, 43},
+        {"one pixel wider", black, true, 40, 40, 44, 43},
+        {"a front's box, y up", black, true, 60, 63, 63, 60},
+        {"drawn from the right", black, true, 63, 80, 60, 84},
+        {"a selected box", blue, true, 40, 40, 43, 43},
+        {"a dotted frame", dotted, true, 20, 100, 40, 120},
+        {"a flat frame", black, true, 100, 100, 108, 100},
+        {"a point", black, true, 120, 120, 120, 120},
+        {"a frame cut by the clip", black, true, 148, 148, 152, 151, true},
+        {"a frame cut by the image's edge", blue, true, 197, 2, 201, -2},
+        {"a frame in a moved painter", black, true, 40, 40, 43, 43, false, true},
+        {"a frame on a screen of two device pixels a pixel", black, true, 40, 40, 43, 43, false, true, 2},
+        {"selected there", blue, true, 63, 80, 60, 84, false, true, 2},
+        {"a frame on a screen scaled by one and a half", black, true, 40, 40, 43, 43, false, false, 1.5},
+        {"a segment", black, false, 40, 40, 45, 41},
+        {"a segment up and left", black, false, 45, 41, 40, 38},
+        {"a ruler's tick", black, false, 60, 0, 60, 16},
+        {"a mouse mark", dotted, false, 80, 0, 80, 16},
+        {"a wide segment", blue, false, 30, 30, 52, 40},
+        {"a segment too long for a mark", black, false, 10, 10, 60, 20},
+        {"a segment cut by the clip", black, false, 146, 146, 153, 152, true},
+        {"a segment on a fine screen", black, false, 40, 40, 45, 41, false, true, 2},
     };
     for (const Case& c : cases) {
-        const auto draw = [&](bool asFrame) {
+        const auto draw = [&](bool device) {
             Canvas canvas;
             QPainter painter(&canvas.image);
+            painter.setRenderHint(QPainter::Antialiasing, true);
             if (c.shifted) painter.translate(7, -3);
             painter.scale(c.scale, c.scale);
             QtDeviceContext dc(painter);
-            // A line below the frame, and one drawn after it across it.
-            dc.MoveTo(0, c.y1 + 1);
-            dc.LineTo(199, c.y1 + 2);
-            if (c.clipped) dc.SetClipRect(0, 0, 150, 150);
-            dc.SelectPen(c.pen);
-            // Twice over, as a second node's box copies the first's mark.
-            for (int copy = 0; copy < 2; ++copy) {
-                const int dx = 5 * copy;
-                if (asFrame) {
-                    dc.Frame(c.x1 + dx, c.y1, c.x2 + dx, c.y2);
+            const auto line = [&](const Pen& pen, int x1, int y1, int x2, int y2) {
+                if (device) {
+                    dc.SelectPen(pen);
+                    dc.MoveTo(x1, y1);
+                    dc.LineTo(x2, y2);
                 } else {
-                    dc.MoveTo(c.x1 + dx, c.y1);
-                    dc.LineTo(c.x2 + dx, c.y1);
-                    dc.LineTo(c.x2 + dx, c.y2);
-                    dc.LineTo(c.x1 + dx, c.y2);
-                    dc.LineTo(c.x1 + dx, c.y1);
+                    painter.setPen(InPlacePen(pen));
+                    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+                }
+            };
+            // A line below the marks, and one drawn after them across them.
+            line(black, 0, c.y1 + 1, 199, c.y1 + 2);
+            if (c.clipped) {
+                if (device)
+                    dc.SetClipRect(0, 0, 155, 155);
+                else
+                    painter.setClipRect(0, 0, 155, 155);
+            }
+            // Three times over: a line's second drawing makes its mark.
+            for (int copy = 0; copy < 3; ++copy) {
+                const int dx = 5 * copy;
+                if (c.frame && device) {
+                    dc.SelectPen(c.pen);
+                    dc.Frame(c.x1 + dx, c.y1, c.x2 + dx, c.y2);
+                } else if (c.frame) {
+                    line(c.pen, c.x1 + dx, c.y1, c.x2 + dx, c.y1);
+                    line(c.pen, c.x2 + dx, c.y1, c.x2 + dx, c.y2);
+                    line(c.pen, c.x2 + dx, c.y2, c.x1 + dx, c.y2);
+                    line(c.pen, c.x1 + dx, c.y2, c.x1 + dx, c.y1);
+                } else {
+                    line(c.pen, c.x1 + dx, c.y1, c.x2 + dx, c.y2);
                 }
             }
-            dc.SelectPen(Pen{});
-            dc.LineTo(c.x1 + 30, c.y2 + 30);  // the pen goes on from the first corner
+            // The pen goes on from a frame's first corner, a line's end.
+            if (device) {
+                dc.SelectPen(black);
+                dc.LineTo(c.x1 + 30, c.y2 + 30);
+            } else if (c.frame) {
+                line(black, c.x1 + 10, c.y1, c.x1 + 30, c.y2 + 30);
+            } else {
+                line(black, c.x2 + 10, c.y2, c.x1 + 30, c.y2 + 30);
+            }
+            painter.end();
             return canvas.image;
         };
-        const QImage framed = draw(true), lined = draw(false);
-        EXPECT_LE(LargestDifference(framed, lined), 2) << c.what;
-        EXPECT_NE(framed, Canvas().image) << c.what << ": something is drawn";
+        const QImage marked = draw(true), inPlace = draw(false);
+        EXPECT_LE(LargestDifference(marked, inPlace), 2) << c.what;
+        EXPECT_NE(marked, Canvas().image) << c.what << ": something is drawn";
     }
 }
