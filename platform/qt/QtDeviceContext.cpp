@@ -131,7 +131,11 @@ constexpr int LargestMark = 64;
 // Lines up to this long in x and in y have marks.
 constexpr int LongestMarkedLine = 32;
 constexpr int LineShapes = (2 * LongestMarkedLine + 1) * (2 * LongestMarkedLine + 1);
-constexpr int Unseen = -1, SeenOnce = -2;
+// A shape gets its mark the third time it is drawn, and a paint makes at
+// most so many line marks: a mark costs about as much as eight lines drawn in
+// place, and a paint of shapes that seldom repeat should not pay for them.
+constexpr int MarkedFrom = 3;
+constexpr int MostLineMarks = 256;
 // Points far enough from the ends of int that a mark's room fits around.
 constexpr int FarthestPoint = 1 << 30;
 
@@ -207,8 +211,7 @@ int& QtDeviceContext::LineSlot(int dx, int dy, int scale)
         return m.scale == scale && m.pen == selected_;
     });
     if (marks == lineMarks_.end())
-        marks = lineMarks_.insert(lineMarks_.end(),
-                                  LineMarks{selected_, scale, std::vector<int>(LineShapes, Unseen)});
+        marks = lineMarks_.insert(lineMarks_.end(), LineMarks{selected_, scale, std::vector<int>(LineShapes)});
     const int side = 2 * LongestMarkedLine + 1;
     return marks->shapes[(dx + LongestMarkedLine) * side + dy + LongestMarkedLine];
 }
@@ -222,15 +225,18 @@ bool QtDeviceContext::LineFromMark(QPointF to)
     const int dx = static_cast<int>(to.x()) - x, dy = static_cast<int>(to.y()) - y;
     if (std::abs(dx) > LongestMarkedLine || std::abs(dy) > LongestMarkedLine)
         return false;
-    // A shape drawn once only would cost more as a mark than in place.
     int& slot = LineSlot(dx, dy, scale);
-    if (slot == Unseen) {
-        slot = SeenOnce;
-        return false;
+    if (slot <= 0) {
+        if (lineMarkCount_ >= MostLineMarks)
+            return false;
+        if (1 - slot < MarkedFrom) {
+            --slot;
+            return false;
+        }
+        slot = MakeMark(false, dx, dy, scale) + 1;
+        ++lineMarkCount_;
     }
-    if (slot == SeenOnce)
-        slot = MakeMark(false, dx, dy, scale);
-    return DrawMark(slot, x, y);
+    return DrawMark(slot - 1, x, y);
 }
 
 void QtDeviceContext::Frame(int x1, int y1, int x2, int y2)

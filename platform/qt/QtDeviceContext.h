@@ -43,8 +43,8 @@ public:
     // On an image or a widget at one pixel a unit, a short line or a frame
     // is drawn once per shape, pen and screen scale into a small image (a
     // mark) and copied to its place after that: the same pixels at a
-    // fraction of the cost of antialiased lines. A line gets its mark the
-    // second time its shape is drawn.
+    // fraction of the cost of antialiased lines. A line gets its mark once
+    // its shape has been drawn a few times.
     void LineTo(int x, int y) override;
     void Frame(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, std::string_view text) override;
@@ -64,8 +64,8 @@ private:
         QPointF offset;
         QImage image;
     };
-    // For each shape of short line in one pen at one scale: Unseen, SeenOnce
-    // or the index of its mark, by shape.
+    // For each shape of short line in one pen at one scale: the index of its
+    // mark plus one, or minus the times it was drawn in place.
     struct LineMarks {
         Pen pen;
         int scale;
@@ -97,6 +97,7 @@ private:
     QFont systemFont_;
     std::vector<Mark> marks_;
     std::vector<LineMarks> lineMarks_;
+    int lineMarkCount_ = 0;
     QRegion shown_;
     bool showsAll_ = true;
 };

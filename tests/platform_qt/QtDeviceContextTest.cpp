@@ -197,12 +197,12 @@ TEST(QtDeviceContext, MarkedLinesAndFramesLookLikeLinesDrawnInPlace)
             line(black, 0, c.y1 + 1, 199, c.y1 + 2);
             if (c.clipped) {
                 if (device)
-                    dc.SetClipRect(0, 0, 155, 155);
+                    dc.SetClipRect(0, 0, 165, 165);
                 else
-                    painter.setClipRect(0, 0, 155, 155);
+                    painter.setClipRect(0, 0, 165, 165);
             }
-            // Three times over: a line's second drawing makes its mark.
-            for (int copy = 0; copy < 3; ++copy) {
+            // Four times over: a line's third drawing makes its mark.
+            for (int copy = 0; copy < 4; ++copy) {
                 const int dx = 5 * copy;
                 if (c.frame && device) {
                     dc.SelectPen(c.pen);
@@ -221,9 +221,9 @@ TEST(QtDeviceContext, MarkedLinesAndFramesLookLikeLinesDrawnInPlace)
                 dc.SelectPen(black);
                 dc.LineTo(c.x1 + 30, c.y2 + 30);
             } else if (c.frame) {
-                line(black, c.x1 + 10, c.y1, c.x1 + 30, c.y2 + 30);
+                line(black, c.x1 + 15, c.y1, c.x1 + 30, c.y2 + 30);
             } else {
-                line(black, c.x2 + 10, c.y2, c.x1 + 30, c.y2 + 30);
+                line(black, c.x2 + 15, c.y2, c.x1 + 30, c.y2 + 30);
             }
             painter.end();
             return canvas.image;
