@@ -132,7 +132,7 @@ constexpr int LargestMark = 64;
 constexpr int LongestMarkedLine = 32;
 constexpr int LineShapes = (2 * LongestMarkedLine + 1) * (2 * LongestMarkedLine + 1);
 // A shape gets its mark the third time it is drawn, and a paint makes at
-// most so many line marks: a mark costs about as much as eight lines drawn in
+// most so many line marks: a mark costs about as much as seven lines drawn in
 // place, and a paint of shapes that seldom repeat should not pay for them.
 constexpr int MarkedFrom = 3;
 constexpr int MostLineMarks = 256;
@@ -191,18 +191,17 @@ int QtDeviceContext::MakeMark(bool frame, int dx, int dy, int scale)
     }
     QImage image = drawn.copy(used);
     image.setDevicePixelRatio(scale);
-    marks_.push_back(Mark{selected_, scale, frame, dx, dy, QPointF(used.topLeft()) / scale - first,
+    marks_.push_back(Mark{selected_, scale, dx, dy, QPointF(used.topLeft()) / scale - first,
                           std::move(image)});
     return static_cast<int>(marks_.size()) - 1;
 }
 
-bool QtDeviceContext::DrawMark(int index, int x, int y)
+void QtDeviceContext::DrawMark(int index, int x, int y)
 {
     const Mark& mark = marks_[index];
     const QPointF at = QPointF(x, y) + mark.offset;
     if (!mark.image.isNull() && Shown(QRectF(at, mark.image.deviceIndependentSize())))
         painter_.drawImage(at, mark.image);
-    return true;
 }
 
 int& QtDeviceContext::LineSlot(int dx, int dy, int scale)
@@ -236,7 +235,8 @@ bool QtDeviceContext::LineFromMark(QPointF to)
         slot = MakeMark(false, dx, dy, scale) + 1;
         ++lineMarkCount_;
     }
-    return DrawMark(slot - 1, x, y);
+    DrawMark(slot - 1, x, y);
+    return true;
 }
 
 void QtDeviceContext::Frame(int x1, int y1, int x2, int y2)
@@ -248,10 +248,15 @@ void QtDeviceContext::Frame(int x1, int y1, int x2, int y2)
         return;
     }
     const int dx = x2 - x1, dy = y2 - y1;
-    auto mark = std::find_if(marks_.begin(), marks_.end(), [&](const Mark& m) {
-        return m.frame && m.dx == dx && m.dy == dy && m.scale == scale && m.pen == selected_;
+    const auto mark = std::find_if(frameMarks_.begin(), frameMarks_.end(), [&](int i) {
+        const Mark& m = marks_[i];
+        return m.dx == dx && m.dy == dy && m.scale == scale && m.pen == selected_;
     });
-    DrawMark(mark == marks_.end() ? MakeMark(true, dx, dy, scale) : static_cast<int>(mark - marks_.begin()),
-             x1, y1);
+    if (mark != frameMarks_.end()) {
+        DrawMark(*mark, x1, y1);
+    } else {
+        frameMarks_.push_back(MakeMark(true, dx, dy, scale));
+        DrawMark(frameMarks_.back(), x1, y1);
+    }
     pen_ = Map(x1, y1);
 }

@@ -59,7 +59,6 @@ private:
     struct Mark {
         Pen pen;
         int scale;  // device pixels a pixel
-        bool frame;
         int dx, dy;  // from the first point to the second (the opposite corner)
         QPointF offset;
         QImage image;
@@ -81,8 +80,8 @@ private:
     bool Shown(const QRectF& box) const;
     int MarkScale() const;
     int MakeMark(bool frame, int dx, int dy, int scale);
-    // Copies the mark with its first point at (x, y); false when it cannot.
-    bool DrawMark(int index, int x, int y);
+    // Copies the mark with its first point at (x, y).
+    void DrawMark(int index, int x, int y);
     int& LineSlot(int dx, int dy, int scale);
     // Draws the line from the pen to `to` from its mark; false when it is
     // to be drawn in place.
@@ -96,6 +95,7 @@ private:
     bool painterHasPen_ = false;
     QFont systemFont_;
     std::vector<Mark> marks_;
+    std::vector<int> frameMarks_;  // indices in marks_
     std::vector<LineMarks> lineMarks_;
     int lineMarkCount_ = 0;
     QRegion shown_;
