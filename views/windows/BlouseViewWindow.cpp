@@ -59,18 +59,6 @@ void ShowChoices(View view, const BlouseView& choices)
     vwEnableField(view, DrawControl, static_cast<bool>(choices.Drawing()));
 }
 
-// Print: the dialog works on a copy of the choices, with the view disabled
-// behind it.
-void PrintChoices(View view, const BlouseView& choices)
-{
-    const WindowHandle window = vwGetViewWindow(view);
-    EnableWindow(window, false);
-    OpenGarmentPrintDialog(window, choices.PrintRequest());
-    EnableWindow(window, true);
-    FocusWindow(window);
-    vwRepaint(view);
-}
-
 // The style of the choices, with its title in the caption and its picture.
 void ChooseStyle(View view, BlouseWindow& window)
 {
@@ -125,7 +113,9 @@ int fnSELTOPPATWndProc(View view, const ViewMessage& message, BlouseWindow& wind
             return 1;
         }
         if (message.control == PrintControl) {
-            PrintChoices(view, choices);
+            OpenStylePrintDialog(view, [&](WindowHandle owner) {
+                OpenGarmentPrintDialog(owner, choices.PrintRequest());
+            });
             return 1;
         }
         if (message.control == DrawControl) {

@@ -94,9 +94,9 @@ int fnDESIGNPANTSWndProc(View view, const ViewMessage& message, PantsWindow& win
             }
         }
         if (message.control == PrintControl) {
-            OpenPantsPrintDialog(vwGetViewWindow(view), window.pants.PrintRequest());
-            FocusWindow(vwGetViewWindow(view));
-            vwRepaint(view);
+            OpenStylePrintDialog(view, [&](WindowHandle owner) {
+                OpenPantsPrintDialog(owner, window.pants.PrintRequest());
+            });
             return 1;
         }
         if (message.control == DrawControl) {

@@ -95,12 +95,9 @@ int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window
             return 1;
         }
         if (message.control == PrintControl) {
-            const WindowHandle own = vwGetViewWindow(view);
-            EnableWindow(own, false);
-            OpenGarmentPrintDialog(own, shirt.PrintRequest());
-            EnableWindow(own, true);
-            FocusWindow(own);
-            vwRepaint(view);
+            OpenStylePrintDialog(view, [&](WindowHandle owner) {
+                OpenGarmentPrintDialog(owner, shirt.PrintRequest());
+            });
             return 1;
         }
         if (message.control == DrawControl) {

@@ -6,6 +6,8 @@
 #include "platform/qt/Views.h"
 #include "views/Preview.h"
 
+#include <functional>
+
 constexpr int StatusControl = 101;
 constexpr int PreviewControl = 902;
 constexpr int DrawControl = 136;
@@ -56,3 +58,6 @@ void MeasurementErrorHandler();
 // view's zoom given back when the editor closes.
 void CapturePieceForEditor(View view, StylePreview& preview, const PieceDrawing& draw,
                            int patternIsFront);
+// Print: `openDialog` shows the view's print dialog over the view, which
+// stays disabled behind it; then the view has the focus and repaints.
+void OpenStylePrintDialog(View view, const std::function<void(WindowHandle)>& openDialog);
