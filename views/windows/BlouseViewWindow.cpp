@@ -4,8 +4,6 @@
 #include "views/StyleNames.h"
 #include "views/windows/GarmentPrintWindow.h"
 
-#include <memory>
-
 using namespace blouse_view;
 
 namespace {
@@ -72,12 +70,7 @@ int ShowBlouseView(WindowHandle owner)
 {
     if (!GarmentViewMayOpen())
         return -1;
-    std::unique_ptr<BlouseWindow> window;
-    View view = vwCreateView(BlouseTemplate, owner, [&window](View v, const ViewMessage& m) {
-        return fnSELTOPPATWndProc(v, m, *window);
-    });
-    window = std::make_unique<BlouseWindow>(view);
-    return vwShowModalView(view);  // says "Unable to display view" when it cannot
+    return ShowModalStyleView(BlouseTemplate, owner, fnSELTOPPATWndProc);
 }
 
 int fnSELTOPPATWndProc(View view, const ViewMessage& message, BlouseWindow& window)

@@ -4,7 +4,6 @@
 #include "views/windows/GarmentPrintWindow.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -55,12 +54,7 @@ int ShowShirtView(WindowHandle owner)
 {
     if (!GarmentViewMayOpen())
         return -1;
-    std::unique_ptr<ShirtWindow> window;
-    View view = vwCreateView(ShirtTemplate, owner, [&window](View v, const ViewMessage& m) {
-        return fnSHIRTPATWndProc(v, m, *window);
-    });
-    window = std::make_unique<ShirtWindow>(view);
-    return vwShowModalView(view);  // says "Unable to display view" when it cannot
+    return ShowModalStyleView(ShirtTemplate, owner, fnSHIRTPATWndProc);
 }
 
 int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window)
