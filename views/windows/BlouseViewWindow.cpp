@@ -4,15 +4,12 @@
 #include "views/StyleNames.h"
 #include "views/windows/GarmentPrintWindow.h"
 
+#include <vector>
+
 using namespace blouse_view;
 
 namespace {
 
-// The frames of the option buttons; a frame none of whose buttons the
-// garment offers is hidden with them.
-struct OptionFrame {
-    int id, first, last;
-};
 constexpr OptionFrame OptionFrames[] = {
     {240, FirstSleeve, LastSleeve}, {241, FirstStyling, LastStyling}, {242, FirstNeckline, LastNeckline},
     {243, Zipper, NoClosure},       {244, ChestPocket, NoPocket},
@@ -33,26 +30,21 @@ bool IsViewButton(int id)
     return false;
 }
 
-// Puts every button as the choices have it: shown, labelled, enabled,
-// checked.
+const std::vector<int>& ViewButtonIds()
+{
+    static const std::vector<int> ids = [] {
+        std::vector<int> all;
+        for (const ButtonRange& range : ViewButtons)
+            for (int id = range.first; id <= range.last; ++id)
+                all.push_back(id);
+        return all;
+    }();
+    return ids;
+}
+
 void ShowChoices(View view, const BlouseView& choices)
 {
-    for (const ButtonRange& range : ViewButtons)
-        for (int id = range.first; id <= range.last; ++id) {
-            const bool shown = choices.Shown(id);
-            vwShowField(view, id, shown);
-            if (!shown)
-                continue;
-            vwSetFieldString(view, id, choices.Label(id));
-            vwEnableField(view, id, choices.Enabled(id));
-            vwCheckField(view, id, choices.Checked(id));
-        }
-    for (const OptionFrame& frame : OptionFrames) {
-        bool any = false;
-        for (int id = frame.first; id <= frame.last; ++id)
-            any = any || choices.Shown(id);
-        vwShowField(view, frame.id, any);
-    }
+    ShowChoiceButtons(view, choices, ViewButtonIds(), OptionFrames);
     // A piece the garment lacks leaves nothing to draw into the editor.
     vwEnableField(view, DrawControl, static_cast<bool>(choices.Drawing()));
 }

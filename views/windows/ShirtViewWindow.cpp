@@ -7,13 +7,7 @@
 
 namespace {
 
-// The frames that some garments leave without a button: they go with their
-// last button.
-struct ButtonFrame {
-    int id;
-    int first, last;  // its buttons
-};
-constexpr ButtonFrame Frames[] = {
+constexpr OptionFrame Frames[] = {
     {1701, shirt_view::FirstSleeve, shirt_view::SecondSleeve},
     {1702, shirt_view::Convertible, shirt_view::VNeck},
     {1703, shirt_view::FirstStyling, shirt_view::LastStyling},
@@ -22,22 +16,9 @@ constexpr ButtonFrame Frames[] = {
 
 bool IsShirtButton(int id) { return std::ranges::find(ShirtViewButtons(), id) != ShirtViewButtons().end(); }
 
-// Every button as the choices leave it: offered, clickable, checked and
-// labelled for the chosen garment.
 void ShowChoices(View view, const ShirtView& shirt)
 {
-    for (const int id : ShirtViewButtons()) {
-        vwShowField(view, id, shirt.Shown(id));
-        vwEnableField(view, id, shirt.Enabled(id));
-        vwCheckField(view, id, shirt.Checked(id));
-        vwSetFieldString(view, id, shirt.Label(id));
-    }
-    for (const ButtonFrame& frame : Frames) {
-        bool any = false;
-        for (int id = frame.first; id <= frame.last; ++id)
-            any = any || shirt.Shown(id);
-        vwShowField(view, frame.id, any);
-    }
+    ShowChoiceButtons(view, shirt, ShirtViewButtons(), Frames);
 }
 
 // The style the choices make, for the routines, with its name in the

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 constexpr int StatusControl = 101;
 constexpr int PreviewControl = 902;
@@ -76,4 +77,30 @@ int ShowModalStyleView(int templateId, WindowHandle owner,
     });
     window = std::make_unique<Window>(view);
     return vwShowModalView(view);
+}
+
+// A frame of option buttons, `first` to `last`; hidden while the garment
+// offers none of them.
+struct OptionFrame {
+    int id, first, last;
+};
+
+// Every button of `ids` as the choices have it (shown, labelled, enabled,
+// checked), and each frame only while one of its buttons is shown.
+template <class Choices>
+void ShowChoiceButtons(View view, const Choices& choices, std::span<const int> ids,
+                       std::span<const OptionFrame> frames)
+{
+    for (const int id : ids) {
+        vwShowField(view, id, choices.Shown(id));
+        vwSetFieldString(view, id, choices.Label(id));
+        vwEnableField(view, id, choices.Enabled(id));
+        vwCheckField(view, id, choices.Checked(id));
+    }
+    for (const OptionFrame& frame : frames) {
+        bool any = false;
+        for (int id = frame.first; id <= frame.last; ++id)
+            any = any || choices.Shown(id);
+        vwShowField(view, frame.id, any);
+    }
 }
