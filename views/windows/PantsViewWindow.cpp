@@ -31,14 +31,6 @@ void ShowStylePictures(View view)
     }
 }
 
-void ShowPicture(View view, PantsWindow& window)
-{
-    if (window.picture == Views.PictureName)
-        return;
-    window.picture = Views.PictureName;
-    vwSetFieldString(view, PantsPictureControl, "@BITMAP(" + StylePicturePath(window.picture) + ")");
-}
-
 }  // namespace
 
 int ShowPantsView(WindowHandle owner)
@@ -70,7 +62,7 @@ int fnDESIGNPANTSWndProc(View view, const ViewMessage& message, PantsWindow& win
     case ViewMsg::Paint:
         window.pants.DeriveState();
         PaintStylePreview(view, message, window.preview, window.pants.Drawing(), true);
-        ShowPicture(view, window);
+        ShowStylePicture(view);
         return 1;
     case ViewMsg::User:
         if (MeasurementFaultPosted(message))
