@@ -1,5 +1,6 @@
 // The main window and its startup screen, driven as the user drives them.
 #include "app_windows/AppWindowSupport.h"
+#include "platform_qt/Mnemonics.h"
 
 #include "app/Configuration.h"
 #include "app/PreferencesWindow.h"
@@ -166,6 +167,14 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreHiddenAndTheOthersShown)
             anyShown = anyShown || (item->isVisible() && !item->isSeparator());
         EXPECT_EQ(top->isVisible(), anyShown) << top->text().toStdString();
     }
+}
+
+// Alt and a letter open one menu or press one button; in a menu, a letter
+// chooses one item.
+TEST_F(MainWindowTest, EveryButtonAndMenuHasALetterOfItsOwn)
+{
+    Start("woman12.std");
+    EXPECT_EQ(MnemonicClashes(ViewWidget(main)), std::vector<std::string>{});
 }
 
 TEST_F(MainWindowTest, BlousesButtonOpensTheBlouseViewOverTheDisabledMainWindow)
