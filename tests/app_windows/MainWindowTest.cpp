@@ -177,6 +177,17 @@ TEST_F(MainWindowTest, EveryButtonAndMenuHasALetterOfItsOwn)
     EXPECT_EQ(MnemonicClashes(ViewWidget(main)), std::vector<std::string>{});
 }
 
+// The pattern buttons' pictures widen the window after its layout first
+// measured it; it still shows in the middle of the screen.
+TEST_F(MainWindowTest, OpensInTheMiddleOfTheScreen)
+{
+    Start("woman12.std");
+    const QWidget* window = ViewWidget(main);
+    const QPoint offset = window->frameGeometry().center() - window->screen()->geometry().center();
+    EXPECT_LE(std::abs(offset.x()), 1) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 1) << offset.y();
+}
+
 TEST_F(MainWindowTest, BlousesButtonOpensTheBlouseViewOverTheDisabledMainWindow)
 {
     Start("woman12.std");
