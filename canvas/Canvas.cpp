@@ -181,6 +181,26 @@ void Label(double x, double y, const char* text, bool up)
     Draft.CanvasDC->SelectSystemFont();
 }
 
+// The corners map one coordinate each (x to x, y to y), so the two given
+// ones place all four.
+template <bool up>
+void Frame(double x1, double y1, double x2, double y2)
+{
+    if (Draft.BoundsPass || Draft.DxfRecording || Draft.CaptureMode) {
+        Stroke<Op::Move, up>(x1, y1);
+        Stroke<Op::LineTo, up>(x2, y1);
+        Stroke<Op::LineTo, up>(x2, y2);
+        Stroke<Op::LineTo, up>(x1, y2);
+        Stroke<Op::LineTo, up>(x1, y1);
+        return;
+    }
+    DevicePoint device[2], placed[2];
+    if (!Prepare(x1, y1, up, &device[0], &placed[0]) || !Prepare(x2, y2, up, &device[1], &placed[1]))
+        return;
+    if (Draft.CanvasDC)
+        Draft.CanvasDC->Frame(placed[0].x, placed[0].y, placed[1].x, placed[1].y);
+}
+
 void LineThrough(const XYNode* node, std::size_t from, std::size_t to, void (*lineTo)(double, double))
 {
     for (std::size_t i = 0; node && i <= to; ++i, node = node->next)
@@ -199,6 +219,9 @@ void CanvasMoveToUp(double x, double y) { Stroke<Op::Move, true>(x, y); }
 void CanvasLineToUp(double x, double y) { Stroke<Op::LineTo, true>(x, y); }
 void CanvasLineUp(double x1, double y1, double x2, double y2) { Stroke<Op::Segment, true>(x1, y1, x2, y2); }
 void CanvasTextUp(double x, double y, const char* text) { Label(x, y, text, true); }
+
+void CanvasFrame(double x1, double y1, double x2, double y2) { Frame<false>(x1, y1, x2, y2); }
+void CanvasFrameUp(double x1, double y1, double x2, double y2) { Frame<true>(x1, y1, x2, y2); }
 
 void CanvasLineThrough(const XYNode* first, std::size_t from, std::size_t to)
 {

@@ -1,6 +1,6 @@
-// The eight drawing operations of every drafting routine, in inches, and the
-// curve drawing built on them. Plain operations take y growing downward, the
-// Up ones y growing upward.
+// The drawing operations of every drafting routine, in inches, and the curve
+// drawing built on them. Plain operations take y growing downward, the Up
+// ones y growing upward.
 #pragma once
 
 #include "geometry/Geometry.h"
@@ -16,6 +16,12 @@ void CanvasMoveToUp(double x, double y);
 void CanvasLineToUp(double x, double y);
 void CanvasLineUp(double x1, double y1, double x2, double y2);
 void CanvasTextUp(double x, double y, const char* text);
+
+// The outline of the rectangle with the corners (x1, y1) and (x2, y2): a
+// move to (x1, y1) and four line-tos around it, ending there, handed to the
+// device as one frame when it is only drawn.
+void CanvasFrame(double x1, double y1, double x2, double y2);
+void CanvasFrameUp(double x1, double y1, double x2, double y2);
 
 // Lines from the pen through the nodes at positions from ... to of the XY
 // polygon that starts at first (counted from 0; the list may end sooner),

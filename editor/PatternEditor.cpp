@@ -62,6 +62,16 @@ double PixelY(double y)
 int DrawingLeft() { return Editor.Layout.stripWidth + Editor.Layout.rulerThickness; }
 int DrawingTop() { return Editor.Layout.rulerThickness; }
 
+// When only the mouse marks moved, the drawing is left as it is.
+void RepaintRulers()
+{
+    if (!Editor.Window)
+        return;
+    const EditorLayout& l = Editor.Layout;
+    Editor.Window->RepaintPart(l.stripWidth, 0, l.width, DrawingTop());
+    Editor.Window->RepaintPart(l.stripWidth, DrawingTop(), DrawingLeft(), l.height);
+}
+
 bool InBox(const PointNode& node, PatternPoint at)
 {
     return !IsPenUp(node) && std::fabs(at.x - node.x) <= BoxHalf &&
@@ -172,16 +182,9 @@ void PressWithTool(int px, int py)
 
 void DrawBox(const PointNode& node, bool up)
 {
-    const double x0 = node.x - BoxHalf, x1 = node.x + BoxHalf;
-    const double y0 = node.y - BoxHalf, y1 = node.y + BoxHalf;
-    auto move = up ? CanvasMoveToUp : CanvasMoveTo;
-    auto line = up ? CanvasLineToUp : CanvasLineTo;
-    move(x0, y0);
-    line(x1, y0);
-    line(x1, y1);
-    line(x0, y1);
-    line(x0, y0);
-    move(node.x, node.y);
+    (up ? CanvasFrameUp : CanvasFrame)(node.x - BoxHalf, node.y - BoxHalf, node.x + BoxHalf,
+                                       node.y + BoxHalf);
+    (up ? CanvasMoveToUp : CanvasMoveTo)(node.x, node.y);
 }
 
 void DrawRubberBand(DeviceContext& dc)
@@ -318,7 +321,7 @@ void EditorMouseMove(int px, int py)
     Editor.MouseX = px;
     Editor.MouseY = py;
     if (Editor.IgnoringPress) {
-        Repaint();
+        RepaintRulers();
         return;
     }
     const int dx = px - Editor.LastX, dy = py - Editor.LastY;
@@ -351,7 +354,10 @@ void EditorMouseMove(int px, int py)
     }
     Editor.LastX = px;
     Editor.LastY = py;
-    Repaint();
+    if (Editor.Dragging || Editor.Panning)
+        Repaint();
+    else
+        RepaintRulers();
 }
 
 void EditorMouseRelease(int px, int py)
@@ -390,7 +396,7 @@ void EditorDoubleClick()
 void EditorMouseLeave()
 {
     Editor.MouseInside = 0;
-    Repaint();
+    RepaintRulers();
 }
 
 void ChooseTool(int tool)
@@ -554,8 +560,12 @@ void PaintEditor(DeviceContext& dc)
         dc.FillRect(l.stripWidth, 0, l.width, l.height, White);
         return;
     }
+    // A repaint of the rulers alone (the mouse marks moving) leaves the
+    // drawing as it is shown.
+    const bool drawing = dc.Shows(DrawingLeft(), DrawingTop(), l.width, l.height);
     dc.SetClipRect(DrawingLeft(), DrawingTop(), l.width, l.height);
-    dc.FillRect(DrawingLeft(), DrawingTop(), l.width, l.height, White);
+    if (drawing)
+        dc.FillRect(DrawingLeft(), DrawingTop(), l.width, l.height, White);
     if (Editor.RefitPending) {
         Editor.RefitPending = 0;
         StartBoundsPass(&dc, Style.ViewZoom, 0);
@@ -565,9 +575,11 @@ void PaintEditor(DeviceContext& dc)
     Draft.UnitsPerInch = Draft.ScalePercent = Style.ViewZoom;
     Draft.PrinterMode = Draft.BoundsPass = 0;
     CentreInClient(l.width, l.height);
-    DrawPointList(Style.PatternIsFront);
-    if (Editor.RubberBand)
-        DrawRubberBand(dc);
+    if (drawing) {
+        DrawPointList(Style.PatternIsFront);
+        if (Editor.RubberBand)
+            DrawRubberBand(dc);
+    }
     dc.ClearClip();
     DrawRulers(dc);
 }

@@ -20,6 +20,8 @@ class EditorWindow {
 public:
     virtual ~EditorWindow() = default;
     virtual void Repaint() = 0;
+    // Repaints only that part of the drawing area, in its pixels.
+    virtual void RepaintPart(int left, int top, int right, int bottom) = 0;
     // The DXF name dialog, its field emptied; false when cancelled.
     virtual bool AskDxfName(std::string& name) = 0;
 };

@@ -39,11 +39,25 @@ public:
     virtual void SelectSystemFont() = 0;
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+    // The outline through the corners (x1, y1), (x2, y1), (x2, y2), (x1, y2)
+    // and back to (x1, y1), where the pen stays: the same four line-tos, which
+    // a device may draw faster as one mark.
+    virtual void Frame(int x1, int y1, int x2, int y2)
+    {
+        MoveTo(x1, y1);
+        LineTo(x2, y1);
+        LineTo(x2, y2);
+        LineTo(x1, y2);
+        LineTo(x1, y1);
+    }
     // (x, y) is the top-left corner of the text.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     virtual void FillRect(int left, int top, int right, int bottom, Rgb colour) = 0;
     virtual void SetClipRect(int left, int top, int right, int bottom) = 0;
     virtual void ClearClip() = 0;
+    // False when nothing drawn in the rectangle would be seen (a repaint of
+    // another part of a window), so that its drawing may be skipped.
+    virtual bool Shows(int /*left*/, int /*top*/, int /*right*/, int /*bottom*/) const { return true; }
 };
 
 // Draws nothing; for passes whose output is not wanted (benchmarks, capture).

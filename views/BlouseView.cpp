@@ -307,14 +307,7 @@ std::optional<PieceCall> BlouseView::PieceCallFor(GarmentPiece piece) const
 
 int BlouseView::DrawPiece() const
 {
-    const std::optional<PieceCall> call = PieceCallFor(shown_);
-    if (!call)
-        return 0;
-    if (!FindPieceRoutine(*call)) {
-        SetStatusText(("This program has no drafting routine " + call->routine + " for this piece.").c_str());
-        return 0;
-    }
-    return PrintGarmentPiece(PrintRequest(), shown_);
+    return PieceCallFor(shown_) ? PrintGarmentPiece(PrintRequest(), shown_) : 0;
 }
 
 PieceDrawing BlouseView::Drawing() const

@@ -69,8 +69,7 @@ public:
     std::optional<PieceCall> PieceCallFor(GarmentPiece piece) const;
 
     // Drafts the shown piece once at UnitsPerInch; the routine's result, 0
-    // when the choices have no such piece or no routine of that name is in
-    // the drafting registry (which the status line then says).
+    // when the choices have no such piece.
     int DrawPiece() const;
     // The preview's drawing: empty (a white preview) without a shown piece.
     PieceDrawing Drawing() const;

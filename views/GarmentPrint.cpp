@@ -119,12 +119,6 @@ bool GarmentPrintDialog::Print(WindowHandle dialog, int scale, float seamAllowan
     Draft.SeamAllowance = seamAllowance;
     Printing.UserAbort = 0;
     for (GarmentPiece piece : pieces) {
-        const std::optional<PieceCall> call = PrintedCall(request_, piece);
-        if (!FindPieceRoutine(*call)) {
-            TellPrintProblem(std::string("The pattern piece \"") + GarmentPieceName(piece) +
-                 "\" cannot be printed: this program has no drafting routine " + call->routine + ".");
-            continue;
-        }
         // A routine that stops before it names its piece must not print
         // under the title of the piece before.
         SetPieceTitle("");

@@ -26,7 +26,7 @@ inline constexpr GarmentPiece GarmentPrintOrder[] = {
 // The style view's drawing of a requested piece at UnitsPerInch, once: the
 // drawing PrintTiled runs for each pass. The knit tops draw in the size
 // Style.TShirtSize names. The routine's result; 0 when the garment has no
-// such piece or the drafting registry has no routine for it.
+// such piece.
 int PrintGarmentPiece(const GarmentPrintRequest& request, GarmentPiece piece);
 
 class GarmentPrintDialog {
@@ -62,9 +62,7 @@ public:
 
     // OK: prints the chosen pieces at `scale` percent with `seamAllowance`
     // inches and the page `options`, each over as many pages as it needs
-    // with `dialog` disabled, until the user cancels a job or a job fails;
-    // a piece whose routine is not in the drafting registry is not printed,
-    // and the user is told so.
+    // with `dialog` disabled, until the user cancels a job or a job fails.
     // Then the scale is the preview zoom again. False, after telling the
     // user, when nothing is chosen or a value cannot be printed with: the
     // dialog stays. True when the dialog closes.

@@ -31,6 +31,10 @@ public:
     View view = nullptr;
 
     void Repaint() override { vwRepaintField(view, DrawingArea); }
+    void RepaintPart(int left, int top, int right, int bottom) override
+    {
+        vwRepaintFieldRect(view, DrawingArea, ViewRect{left, top, right, bottom});
+    }
     bool AskDxfName(std::string& name) override { return AskDxfFileName(vwGetViewWindow(view), name); }
 };
 

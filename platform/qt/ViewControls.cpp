@@ -90,6 +90,7 @@ void CanvasControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     QtDeviceContext dc(painter);
+    dc.ShowOnly(event->region());
     ViewMessage message;
     message.kind = ViewMsg::Paint;
     message.dc = &dc;

@@ -345,6 +345,15 @@ bool vwRepaintField(View view, int id, bool now)
     return true;
 }
 
+bool vwRepaintFieldRect(View view, int id, const ViewRect& rect)
+{
+    Control* control = FindControl(view, id);
+    if (!control || !dynamic_cast<CanvasControl*>(control->widget))
+        return false;
+    control->widget->update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
+    return true;
+}
+
 int vwGetScreenDpi(View view)
 {
     const QScreen* screen = view && view->window->screen() ? view->window->screen() : QGuiApplication::primaryScreen();

@@ -170,6 +170,9 @@ std::string vwGetCaption(View view);
 void vwRepaint(View view, bool now = false);
 // The same for one canvas.
 bool vwRepaintField(View view, int id, bool now = false);
+// Schedules a repaint of a part of one canvas, in its own coordinates; the
+// paint's device draws nothing outside the parts asked for.
+bool vwRepaintFieldRect(View view, int id, const ViewRect& rect);
 
 // The dots per inch of the screen the view is on, in the units of the
 // view's own coordinates (96 when there is no screen).

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -327,4 +328,79 @@ TEST(CanvasFaults, TheUserIsToldOncePerFaultyRun)
     EXPECT_EQ(dialogs.beeps, 1);
     StartBoundsPass(nullptr, 100, 0);
     EXPECT_EQ(Draft.PassFaulty, 0);  // a new run starts clean
+}
+
+namespace {
+
+// Keeps frames as frames, to tell them from the lines they stand for.
+struct FrameRecordingDC : RecordingDC {
+    void Frame(int x1, int y1, int x2, int y2) override
+    {
+        calls.push_back("frame " + std::to_string(x1) + " " + std::to_string(y1) + " " +
+                        std::to_string(x2) + " " + std::to_string(y2));
+    }
+};
+
+}  // namespace
+
+// A frame is a move and four line-tos in every pass; only a pass that just
+// draws hands it to the device whole, at the corners the lines would have.
+TEST(CanvasFrame, IsTheFiveStrokesAndReachesTheDeviceWholeOnlyWhenDrawing)
+{
+    enum Mode { Bounds, Screen, Printer, Dxf, Capture };
+    for (const Mode mode : {Bounds, Screen, Printer, Dxf, Capture})
+        for (const bool up : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << (up ? " up" : ""));
+            struct Outcome {
+                Calls calls;
+                std::string dxf;
+                std::vector<std::pair<double, double>> captured;
+                float box[4];
+            };
+            const auto run = [&](RecordingDC& dc, bool asFrame) {
+                Draft.Reset();
+                EmptyPointList();
+                DxfCapture dxf;
+                Draft.DxfRecording = mode == Dxf;
+                Draft.CaptureMode = mode == Capture;
+                StartBoundsPass(&dc, 16, mode == Printer);
+                if (mode != Bounds) {
+                    CanvasMoveTo(-2, 3);  // a box for the placement to shift by
+                    CanvasLineTo(9, -4);
+                    StartDrawingPass();
+                }
+                const double x1 = 1.23, y1 = -0.77, x2 = 1.43, y2 = -0.57;
+                if (asFrame) {
+                    (up ? CanvasFrameUp : CanvasFrame)(x1, y1, x2, y2);
+                } else {
+                    const auto move = up ? CanvasMoveToUp : CanvasMoveTo;
+                    const auto line = up ? CanvasLineToUp : CanvasLineTo;
+                    move(x1, y1);
+                    line(x2, y1);
+                    line(x2, y2);
+                    line(x1, y2);
+                    line(x1, y1);
+                }
+                return Outcome{dc.calls, dxf.Text(), CapturedXY(),
+                               {Draft.BoundsMinX, Draft.BoundsMinY, Draft.BoundsMaxX, Draft.BoundsMaxY}};
+            };
+            RecordingDC linesDC;
+            FrameRecordingDC frameDC;
+            const Outcome lines = run(linesDC, false), frame = run(frameDC, true);
+            EXPECT_EQ(frame.dxf, lines.dxf);
+            EXPECT_EQ(frame.captured, lines.captured);
+            EXPECT_TRUE(std::equal(frame.box, frame.box + 4, lines.box));
+            if (mode == Screen || mode == Printer) {
+                ASSERT_EQ(lines.calls.size(), 5u);
+                int x1, y1, x2, y2;
+                ASSERT_EQ(std::sscanf(lines.calls[0].c_str(), "move %d %d", &x1, &y1), 2);
+                ASSERT_EQ(std::sscanf(lines.calls[2].c_str(), "line %d %d", &x2, &y2), 2);
+                EXPECT_EQ(frame.calls, (Calls{"frame " + std::to_string(x1) + " " + std::to_string(y1) +
+                                              " " + std::to_string(x2) + " " + std::to_string(y2)}));
+            } else {
+                EXPECT_EQ(frame.calls, lines.calls);
+            }
+            EXPECT_EQ(frame.dxf.empty(), mode != Dxf);
+            EXPECT_EQ(frame.captured.size(), mode == Capture ? 6u : 0u);
+        }
 }

@@ -22,10 +22,15 @@
 class ScriptedEditorWindow : public EditorWindow {
 public:
     int repaints = 0;
+    std::vector<std::vector<int>> parts;  // the parts repainted alone, left top right bottom
     std::deque<std::string> dxfNames;  // an empty queue cancels the dialog
     int dxfDialogs = 0;
 
     void Repaint() override { ++repaints; }
+    void RepaintPart(int left, int top, int right, int bottom) override
+    {
+        parts.push_back({left, top, right, bottom});
+    }
     bool AskDxfName(std::string& name) override
     {
         ++dxfDialogs;

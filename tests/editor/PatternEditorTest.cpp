@@ -400,6 +400,51 @@ TEST_F(EditorTest, MouseMarksFollowTheMouseInBothRulers)
     EXPECT_EQ(std::find(dc.calls.begin(), dc.calls.end(), "pen dotted 1 000000"), dc.calls.end());
 }
 
+// Over a large pattern a whole repaint for every mouse move would lag; when
+// only the rulers' marks move, only the rulers are asked for.
+TEST_F(EditorTest, AMoveRepaintsOnlyTheRulersUnlessTheDrawingChanges)
+{
+    const std::vector<std::vector<int>> rulers = {{100, 0, 800, 16}, {100, 16, 116, 600}};
+    struct Case {
+        const char* what;
+        int tool;
+        std::pair<int, int> press;  // {0, 0}: the mouse is not pressed
+        bool wholeRepaint;
+    };
+    const std::pair<int, int> none{0, 0};
+    const Case cases[] = {
+        {"hovering", SelectTool, none, false},
+        {"a press on the rulers, ignored", SelectTool, {105, 300}, false},
+        {"a rubber band", SelectTool, {600, 500}, true},
+        {"dragging a node", SelectTool, {-1, -1}, true},
+        {"panning", PanTool, {400, 300}, true},
+        {"a stroke", DrawTool, {400, 300}, true},
+        {"a line", LineTool, {400, 300}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(Square);
+        if (Editor.EditorTool != c.tool)
+            ChooseTool(c.tool);
+        const auto [x, y] = c.press.first < 0 ? std::pair{PixelX(1), PixelY(1)} : c.press;
+        if (c.press != none)
+            EditorMousePress(x, y, false);
+        window.repaints = 0;
+        window.parts.clear();
+        EditorMouseMove(x + 20, y + 20);
+        EXPECT_EQ(window.repaints, c.wholeRepaint ? 1 : 0);
+        EXPECT_EQ(window.parts, c.wholeRepaint ? std::vector<std::vector<int>>{} : rulers);
+        if (c.press != none)
+            EditorMouseRelease(x + 20, y + 20);
+        EndPatternEditing();
+    }
+    Open(Square);
+    EditorMouseMove(300, 300);
+    window.parts.clear();
+    EditorMouseLeave();
+    EXPECT_EQ(window.parts, rulers) << "leaving takes the marks away";
+}
+
 TEST_F(EditorTest, PaintDrawsBoxesBlueForSelectedNodesAndTheRubberBand)
 {
     Open({{Up, Up}, {1, 1}, {2, 1}}, 0);

@@ -249,6 +249,47 @@ bool AnyDark(const QImage& image, QRect area)
     return false;
 }
 
+// A part of the canvas repainted alone (the rulers while the mouse moves,
+// an uncovered strip) skips what lies outside it; what reaches in must still
+// be drawn: a long line whose ends are both outside, a node's box cut by the
+// part's edge, the ruler's labels.
+TEST_F(EditorWindowTest, ARepaintOfAPartDrawsThereWhatAWholeRepaintDoes)
+{
+    SetPattern({{Up, Up}, {1, 1}, {12, 8}, {Up, Up}, {6, 3.5}});
+    InEditor(1, [&] {
+        const QRect band(0, Pixel(0, 2.5).y(), canvas->width(), Pixel(0, 3.5).y() - Pixel(0, 2.5).y());
+        const int t = Editor.Layout.rulerThickness;
+        // As a mouse move asks for them.
+        const QRegion rulers = QRegion(0, 0, canvas->width(), t) + QRegion(0, t, t, canvas->height() - t);
+        QImage whole(canvas->size(), QImage::Format_RGB32);
+        canvas->render(&whole);
+        for (const QRegion& region : {QRegion(band), rulers}) {
+            QImage part(canvas->size(), QImage::Format_RGB32);
+            part.fill(Qt::magenta);
+            canvas->render(&part, region.boundingRect().topLeft(), region);  // the part lands where it is
+            int differing = 0, outsideTouched = 0;
+            for (int y = 0; y < canvas->height(); ++y)
+                for (int x = 0; x < canvas->width(); ++x) {
+                    if (region.contains(QPoint(x, y)))
+                        differing += part.pixel(x, y) != whole.pixel(x, y);
+                    else
+                        outsideTouched += part.pixel(x, y) != QColor(Qt::magenta).rgb();
+                }
+            EXPECT_EQ(differing, 0) << region.boundingRect().height();
+            EXPECT_EQ(outsideTouched, 0) << region.boundingRect().height();
+            if (region == rulers) {
+                EXPECT_TRUE(AnyDark(part, QRect(t, 0, canvas->width() - t, t))) << "the labels";
+                continue;
+            }
+            const QPoint box = Pixel(6, 3.5);
+            EXPECT_TRUE(AnyDark(part, QRect(box.x() - 2, band.bottom() - 1, 5, 2))) << "the box's upper half";
+            const int lineY = band.center().y();
+            EXPECT_TRUE(AnyDark(part, QRect(Pixel(1, 1).x(), lineY, Pixel(12, 8).x() - Pixel(1, 1).x(), 1)))
+                << "the long line where it crosses";
+        }
+    });
+}
+
 TEST_F(EditorWindowTest, RulersLabelOnlyEvenInchesAtZoom24AndEveryInchWithQuarterTicksAt26)
 {
     SetPattern(Square);

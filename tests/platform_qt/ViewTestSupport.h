@@ -128,15 +128,15 @@ private:
 };
 
 // Pixels of the widget, as it shows now, that are not white.
-inline int NonWhitePixels(QWidget* widget)
+inline int NonWhitePixels(const QImage& image)
 {
-    const QImage image = widget->grab().toImage();
     int ink = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ink += image.pixel(x, y) != qRgb(255, 255, 255);
     return ink;
 }
+inline int NonWhitePixels(QWidget* widget) { return NonWhitePixels(widget->grab().toImage()); }
 
 // Runs `action` once the next event loop (a modal view's, a dialog's) runs.
 inline void WhenLoopRuns(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }

@@ -429,22 +429,6 @@ TEST_F(BlouseViewDrafting, PreviewDraftsTheShownPiece)
     EXPECT_EQ(view.DrawPiece(), 0);
 }
 
-// A piece whose routine the registry lacks says so in the status line.
-TEST_F(BlouseViewDrafting, PieceWithoutRoutineSaysSo)
-{
-    StringSink status;
-    Draft.StatusLine = &status;
-    const BlouseView view = After({209, CollarButton});
-    view.SelectStyle(nullptr);
-    const int drawn = view.DrawPiece();
-    if (FindDraftingRoutine("DraftCollar")) {
-        EXPECT_EQ(drawn, 1);
-    } else {
-        EXPECT_EQ(drawn, 0);
-        EXPECT_EQ(status.text, "This program has no drafting routine DraftCollar for this piece.");
-    }
-}
-
 // Every combination the buttons reach: a distinct option, a picture named in
 // the shipped "names.txt" with its SVG, and routines of the registry that
 // take the call's arguments.
@@ -473,7 +457,7 @@ TEST(BlouseViewCombinations, EveryReachableChoiceHasItsPictureAndRoutines)
         EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
         for (GarmentPiece piece : ViewPieces) {
             const std::optional<PieceCall> call = view.PieceCallFor(piece);
-            if (call && (piece != GarmentPiece::Collar || FindDraftingRoutine("DraftCollar"))) {
+            if (call) {
                 EXPECT_TRUE(FindPieceRoutine(*call)) << Text(call);
             }
         }

@@ -8,8 +8,8 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/ViewControls.h"
+#include "StyleViewTestSupport.h"
 #include "platform_qt/Mnemonics.h"
-#include "platform_qt/ViewTestSupport.h"
 #include "support/ScratchFolder.h"
 #include "views/BlouseView.h"
 #include "views/GarmentPrint.h"
@@ -62,16 +62,6 @@ void Press(View view, int id)
     ASSERT_NE(button, nullptr) << id;
     ASSERT_TRUE(button->isVisible() && button->isEnabled()) << id;
     button->click();
-}
-
-int InkIn(View view)
-{
-    return NonWhitePixels(FieldWidget(view, PreviewControl));
-}
-
-QImage PreviewImage(View view)
-{
-    return FieldWidget(view, PreviewControl)->grab().toImage();
 }
 
 std::string PictureShown(View view)
@@ -131,7 +121,7 @@ TEST_F(BlouseViewWindowTest, OpensOnTheSemiFittedBlouseWithItsPictureAndTitle)
         EXPECT_EQ(Style.CurrentStyleIndex, 1);
         EXPECT_EQ(Style.StyleOptionIndex, 1);
         EXPECT_EQ(PictureShown(view), "@BITMAP(" + ShippedData + "/pictures/bl0101.svg)");
-        EXPECT_GT(InkIn(view), 100) << "the front is drawn";
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 100) << "the front is drawn";
         EXPECT_EQ(vwGetFieldString(view, StatusControl), "");
         for (int id : {203, 501, 517, 513, 210})
             EXPECT_TRUE(vwIsFieldChecked(view, id)) << id;
@@ -143,7 +133,7 @@ TEST_F(BlouseViewWindowTest, OpensOnTheSemiFittedBlouseWithItsPictureAndTitle)
         // Every paint starts from the choices and an empty status line.
         vwSetFieldString(view, StatusControl, "Sleeve measurements incomplete.");
         Style.CurrentStyleIndex = 0;
-        EXPECT_GT(InkIn(view), 100);
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 100);
         EXPECT_EQ(vwGetFieldString(view, StatusControl), "");
         EXPECT_EQ(Style.CurrentStyleIndex, 1);
 
@@ -152,10 +142,10 @@ TEST_F(BlouseViewWindowTest, OpensOnTheSemiFittedBlouseWithItsPictureAndTitle)
         EXPECT_TRUE(ViewWidget(view)->isVisible());
 
         // In this view 230 is the "-" and 231 the "+".
-        const int inkAt10 = InkIn(view);
+        const int inkAt10 = NonWhitePixels(PreviewImage(view));
         Press(view, ZoomControlB);
         EXPECT_EQ(Style.ViewZoom, 11);
-        EXPECT_GT(InkIn(view), inkAt10);
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), inkAt10);
         Press(view, ZoomControlA);
         EXPECT_EQ(Style.ViewZoom, 10);
         Press(view, 207);
@@ -236,7 +226,7 @@ TEST_F(BlouseViewWindowTest, PieceButtonsChangeThePreview)
             images.push_back(PreviewImage(view));
             titles.emplace_back(Draft.PieceTitle);
             EXPECT_TRUE(vwIsFieldChecked(view, piece));
-            EXPECT_GT(InkIn(view), 50) << piece;
+            EXPECT_GT(NonWhitePixels(PreviewImage(view)), 50) << piece;
             EXPECT_EQ(vwGetFieldString(view, StatusControl), "") << piece;
         }
         for (std::size_t i = 1; i < images.size(); ++i) {
@@ -248,18 +238,18 @@ TEST_F(BlouseViewWindowTest, PieceButtonsChangeThePreview)
         // preview white until another piece is chosen.
         Press(view, 203);
         EXPECT_FALSE(Button(view, CollarButton)->isEnabled());
-        EXPECT_EQ(InkIn(view), 0);
+        EXPECT_EQ(NonWhitePixels(PreviewImage(view)), 0);
         Press(view, BackButton);
-        EXPECT_GT(InkIn(view), 50);
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 50);
 
         // Nor has a sleeveless fitted dress shirt a sleeve.
         Press(view, 207);
         Press(view, SleeveButton);
-        EXPECT_GT(InkIn(view), 50);
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 50);
         Press(view, 504);
         EXPECT_EQ(Style.CurrentStyleIndex, 16);
         EXPECT_FALSE(Button(view, SleeveButton)->isEnabled());
-        EXPECT_EQ(InkIn(view), 0);
+        EXPECT_EQ(NonWhitePixels(PreviewImage(view)), 0);
         EXPECT_EQ(vwGetFieldString(view, StatusControl), "");
     });
 }
@@ -280,7 +270,7 @@ TEST_F(BlouseViewWindowTest, DrawOpensTheEditorOnTheShownPieceTheRightWayUp)
         for (const auto& c : cases) {
             SCOPED_TRACE(c.piece);
             Press(view, c.piece);
-            EXPECT_GT(InkIn(view), 50);
+            EXPECT_GT(NonWhitePixels(PreviewImage(view)), 50);
             const std::string shownTitle = Draft.PieceTitle;
             const int calls = editorCall.calls;
             Press(view, DrawControl);
@@ -330,7 +320,7 @@ TEST_F(BlouseViewWindowTest, PrintOpensTheDialogOnTheChoicesAndLeavesThem)
         Press(view, PrintControl);
         EXPECT_TRUE(printing);
         EXPECT_TRUE(ViewWidget(view)->isEnabled());
-        EXPECT_GT(InkIn(view), 50) << "the back at the preview's zoom";
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 50) << "the back at the preview's zoom";
         EXPECT_EQ(Draft.UnitsPerInch, Style.ViewZoom);
         EXPECT_EQ(Style.CurrentStyleIndex, 16);
         EXPECT_EQ(vwGetCaption(view), "Fitted dress shirt - Sleeveless");
@@ -345,7 +335,7 @@ TEST_F(BlouseViewWindowTest, AMeasurementFaultIsToldOnce)
     WithView([&](View view) {
         Measurements.Record.CenterFrontWaistLength = std::numeric_limits<float>::quiet_NaN();
         for (int i = 0; i < 3; ++i) {
-            InkIn(view);
+            NonWhitePixels(PreviewImage(view));
             QApplication::processEvents();  // the posted fault
         }
         int told = 0;

@@ -61,12 +61,6 @@ std::vector<PieceCall> EveryCall()
     return calls;
 }
 
-const DraftingRoutine* Registered(const PieceCall& call)
-{
-    const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
-    return routine && routine->arguments.size() == call.arguments.size() ? routine : nullptr;
-}
-
 std::string Texts(const Calls& page)
 {
     std::string texts;
@@ -89,7 +83,7 @@ protected:
     // registry as the style view drafts it.
     std::vector<Calls> PrintedAlone(const GarmentPrintRequest& request, const PieceCall& call, int scale)
     {
-        const DraftingRoutine* routine = Registered(call);
+        const DraftingRoutine* routine = FindPieceRoutine(call);
         EXPECT_TRUE(routine) << call.routine;
         if (!routine)
             return {};
@@ -206,13 +200,15 @@ TEST(GarmentPieces, EveryGarmentRowDraftsItsPiecesWithTheirArguments)
     }
 }
 
-// A routine of the table that is registered takes the table's arguments.
-TEST(GarmentPieces, RegisteredRoutinesTakeTheArgumentsTheTableGives)
+// Every routine of the table is in the drafting registry and takes the
+// table's arguments, so no checked box can print an empty page.
+TEST(GarmentPieces, EveryRoutineOfTheTableIsRegisteredWithItsArguments)
 {
     for (const PieceCall& call : EveryCall()) {
-        if (const DraftingRoutine* routine = FindDraftingRoutine(call.routine)) {
-            EXPECT_EQ(routine->arguments.size(), call.arguments.size()) << call.routine;
-        }
+        const DraftingRoutine* routine = FindDraftingRoutine(call.routine);
+        ASSERT_TRUE(routine) << call.routine;
+        EXPECT_EQ(routine->arguments.size(), call.arguments.size()) << call.routine;
+        EXPECT_EQ(FindPieceRoutine(call), routine) << call.routine;
     }
 }
 
@@ -335,8 +331,7 @@ TEST_F(GarmentPrint, AScaleOrSeamAllowanceThatCannotPrintIsToldAndTheDialogStays
 }
 
 // Print all on a semi-fitted blouse: front, back and sleeve, each its own
-// job equal to the routine's drawing alone; a routine this program does not
-// have yet is named to the user instead of printing an empty page.
+// job equal to the routine's drawing alone.
 TEST_F(GarmentPrint, PrintAllOnASemiFittedBlousePrintsFrontBackAndSleeve)
 {
     Style.ViewZoom = 12;
@@ -348,19 +343,9 @@ TEST_F(GarmentPrint, PrintAllOnASemiFittedBlousePrintsFrontBackAndSleeve)
     EXPECT_EQ(Draft.SeamAllowance, 0.5f);
 
     std::vector<std::vector<Calls>> expected;
-    std::size_t told = 0;
-    for (GarmentPiece piece : {GarmentPiece::Front, GarmentPiece::Back, GarmentPiece::Sleeve}) {
-        const PieceCall call = *GarmentPieceCall(request, piece, 0);
-        if (Registered(call)) {
-            expected.push_back(PrintedAlone(request, call, 50));
-            continue;
-        }
-        ASSERT_GT(dialogs.shown.size(), told);
-        EXPECT_EQ(dialogs.shown[told++].text, "The pattern piece \"" + std::string(GarmentPieceName(piece)) +
-                                                  "\" cannot be printed: this program has no drafting routine " +
-                                                  call.routine + ".");
-    }
-    EXPECT_EQ(dialogs.shown.size(), told);
+    for (GarmentPiece piece : {GarmentPiece::Front, GarmentPiece::Back, GarmentPiece::Sleeve})
+        expected.push_back(PrintedAlone(request, *GarmentPieceCall(request, piece, 0), 50));
+    EXPECT_TRUE(dialogs.shown.empty());
     ASSERT_EQ(printer.jobs.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -393,8 +378,6 @@ TEST_F(GarmentPrint, EveryPrintedPieceIsTheRoutinesDrawing)
         std::size_t job = 0;
         for (GarmentPiece piece : dialog.ChosenPieces()) {
             const PieceCall call = *GarmentPieceCall(request, piece, Style.TShirtSize - ExtraSmall);
-            if (!Registered(call))
-                continue;
             SCOPED_TRACE(Text(call));
             ASSERT_LT(job, printer.jobs.size());
             const std::vector<Calls> printed = Pages(printer.jobs[job++]);
@@ -505,30 +488,6 @@ TEST_F(GarmentPrint, TheWeltPocketStandsHalfAnInchInFromThePageEdge)
 
 // While a routine of the table is not in this program, its piece is named
 // to the user and the other pieces print.
-TEST_F(GarmentPrint, APieceWithoutItsRoutineIsToldAndTheOthersPrint)
-{
-    for (int code = 1; code <= 37; ++code) {
-        const GarmentPrintRequest request = Request(code, 1);
-        const std::optional<PieceCall> front = GarmentPieceCall(request, GarmentPiece::Front, 3);
-        const std::optional<PieceCall> sleeve = GarmentPieceCall(request, GarmentPiece::Sleeve, 3);
-        if (!front || Registered(*front) || !sleeve || !Registered(*sleeve))
-            continue;
-        SCOPED_TRACE(code);
-        GarmentPrintDialog dialog(request);
-        dialog.Click(FrontBox);
-        dialog.Click(SleeveBox);
-        ASSERT_TRUE(dialog.Print(nullptr, 100, 0.625f, {}));
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text, "The pattern piece \"Front\" cannot be printed: this program has no "
-                                         "drafting routine " + front->routine + ".");
-        EXPECT_EQ(dialogs.shown[0].title, "Quillmark");
-        ASSERT_EQ(printer.jobs.size(), 1u);
-        EXPECT_EQ(Pages(printer.jobs[0]), PrintedAlone(request, *sleeve, 100));
-        return;
-    }
-    GTEST_SKIP() << "every front of the print table is in the drafting registry";
-}
-
 // What a program writes to its standard output.
 std::string Output(const QString& program, const QStringList& arguments)
 {

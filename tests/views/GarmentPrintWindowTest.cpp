@@ -261,7 +261,8 @@ TEST_F(GarmentPrintWindowTest, TheTypedValuesAndTheOptionsReachThePrintedPages)
 {
     const GarmentPrintRequest request = Request(1, 1);
     const PieceCall front = *GarmentPieceCall(request, GarmentPiece::Front, 3);
-    const PrintOptions tilesOnly{.pageMap = false, .skipBlank = false};
+    PrintOptions tilesOnly;
+    tilesOnly.pageMap = tilesOnly.skipBlank = false;
     const Job withMap = PrintedAlone(request, front, {});
     const Job tiles = PrintedAlone(request, front, tilesOnly);
     ASSERT_NE(withMap, tiles) << "the front needs several pages";

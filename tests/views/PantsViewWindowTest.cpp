@@ -7,8 +7,8 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/ViewControls.h"
+#include "StyleViewTestSupport.h"
 #include "platform_qt/Mnemonics.h"
-#include "platform_qt/ViewTestSupport.h"
 #include "views/PantsView.h"
 #include "views/StyleNames.h"
 #include "views/windows/PantsViewWindow.h"
@@ -53,25 +53,6 @@ void FakeEditor(ViewTag*, int frontFlag)
         editorCall.highest = std::max(editorCall.highest, node.y);
     }
     Style.ViewZoom = 27;  // the editor zooms as it likes
-}
-
-// The preview as it paints now (grabbing it paints it, and a paint shows
-// the style picture too).
-QImage PreviewImage(View view)
-{
-    for (QWidget* widget : ViewWidget(view)->findChildren<QWidget*>())
-        if (dynamic_cast<CanvasControl*>(widget))
-            return widget->grab().toImage();
-    return {};
-}
-
-int InkIn(const QImage& image)
-{
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixel(x, y) != qRgb(255, 255, 255);
-    return ink;
 }
 
 // The stem of the picture the picture control shows ("" for none).
@@ -178,7 +159,7 @@ TEST_F(PantsViewWindowTest, OpensOnTheBasicPantsFrontWithEveryStyleAndItsPicture
             EXPECT_FALSE(button->text().isEmpty()) << id;
         }
         EXPECT_EQ(ShownPicture(view), "bp1");
-        EXPECT_GT(InkIn(PreviewImage(view)), 500) << "the front is drawn";
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 500) << "the front is drawn";
         EXPECT_STREQ(Draft.PieceTitle, "Basic pant front   Dart");
         EXPECT_EQ(vwGetFieldString(view, StatusControl), "");
         EXPECT_FALSE(FieldWidget(view, DrawControl)->isVisible()) << "no editor to draw into";
@@ -220,7 +201,7 @@ TEST_F(PantsViewWindowTest, ClicksFollowTheRulesAndThePictureFollowsTheChoices)
             const QImage image = PreviewImage(view);
             EXPECT_EQ(Views.PictureName, BuildPantsPictureName(model.Choices()));
             EXPECT_EQ(ShownPicture(view), c.picture);
-            EXPECT_GT(InkIn(image), 500);
+            EXPECT_GT(NonWhitePixels(image), 500);
         }
     });
 }
@@ -276,7 +257,7 @@ TEST_F(PantsViewWindowTest, FrontAndBackButtonsChangeThePreview)
         EXPECT_FALSE(vwIsFieldChecked(view, FrontButton));
         EXPECT_STREQ(Draft.PieceTitle, "Basic pant Back");
         const QImage back = PreviewImage(view);
-        EXPECT_GT(InkIn(back), 500);
+        EXPECT_GT(NonWhitePixels(back), 500);
         EXPECT_NE(back, front);
 
         // A new style keeps the back in view; the flair has a back of its own.
@@ -284,7 +265,7 @@ TEST_F(PantsViewWindowTest, FrontAndBackButtonsChangeThePreview)
         PreviewImage(view);
         EXPECT_EQ(Style.CurrentStyleIndex, BackShown);
         EXPECT_EQ(ShownPicture(view), "fl1");
-        EXPECT_GT(InkIn(PreviewImage(view)), 500);
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 500);
 
         Click(view, Basic);
         Click(view, FrontButton);
@@ -326,7 +307,7 @@ TEST_F(PantsViewWindowTest, PrintOpensThePrintDialogOnTheChoices)
         EXPECT_NE(dialogsShown[0].picture.find("/wsh5v.svg"), std::string::npos) << dialogsShown[0].picture;
         EXPECT_TRUE(ViewWidget(view)->isEnabled());
         EXPECT_EQ(Shown(view), Expected(model)) << "the choices unchanged";
-        EXPECT_GT(InkIn(PreviewImage(view)), 500);
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 500);
 
         // Gaucho after vented shorts: no vent in what is printed.
         Click(view, Gaucho);
@@ -340,10 +321,10 @@ TEST_F(PantsViewWindowTest, PrintOpensThePrintDialogOnTheChoices)
 TEST_F(PantsViewWindowTest, ZoomButtonsAreMinusThenPlus)
 {
     WithView([](View view) {
-        const int inkAt10 = InkIn(PreviewImage(view));
+        const int inkAt10 = NonWhitePixels(PreviewImage(view));
         Click(view, ZoomControlA);
         EXPECT_EQ(Style.ViewZoom, 9);
-        EXPECT_LT(InkIn(PreviewImage(view)), inkAt10) << "a smaller piece";
+        EXPECT_LT(NonWhitePixels(PreviewImage(view)), inkAt10) << "a smaller piece";
         Click(view, ZoomControlB);
         EXPECT_EQ(Style.ViewZoom, 10);
     });
@@ -431,7 +412,7 @@ TEST_F(PantsViewWindowTest, AHipTooSmallForTheWaistShowsTheInformationUntilSwitc
             EXPECT_TRUE(vwIsFieldChecked(view, AllElastic));
             for (int id : {Darts, Pleats, Gathers, Hiphugger, BasicWaistband, BackElastic, Jeans, Capri})
                 EXPECT_FALSE(FieldWidget(view, id)->isEnabled()) << id;
-            EXPECT_GT(InkIn(PreviewImage(view)), 500);
+            EXPECT_GT(NonWhitePixels(PreviewImage(view)), 500);
             EXPECT_EQ(ShownPicture(view), "bpe1");
         });
     };

@@ -92,7 +92,7 @@ TEST_F(PrintAidsTest, EveryPageHasAScaleCheckOfTwoInchesOrFiveCentimetres)
 TEST_F(PrintAidsTest, LabelsAndTapeMarksFollowTheTiling)
 {
     // 12 x 23 inches on pages of 8 x 10.5: two columns of three pages.
-    ASSERT_EQ(PrintTiled(nullptr, Box(12, 23)), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(12, 23)), 1);
     ASSERT_EQ(PageCount(pdf), 7);
     const char* const labels[] = {"A1", "A2", "A3", "B1", "B2", "B3"};
     for (int n = 1; n <= 6; ++n) {
@@ -397,7 +397,7 @@ TEST_F(PrintAidsTest, APieceTooLargeForTheCopyShopPaperIsRefused)
         ScriptedDialogs shown;
         PrintOptions options;
         options.copyShop = c.paper;
-        EXPECT_EQ(PrintTiled(nullptr, Box(c.width, c.height), options), 0);
+        EXPECT_EQ(PrintTiled(nullptr, BoxPiece(c.width, c.height), options), 0);
         ASSERT_EQ(shown.shown.size(), 1u);
         EXPECT_EQ(shown.shown[0].text, c.text);
         EXPECT_FALSE(fs::exists(pdf));
@@ -406,7 +406,7 @@ TEST_F(PrintAidsTest, APieceTooLargeForTheCopyShopPaperIsRefused)
     // Across, a piece too wide for A0 upright still fits.
     PrintOptions options;
     options.copyShop = CopyShopPaper::A0;
-    ASSERT_EQ(PrintTiled(nullptr, Box(40, 25), options), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(40, 25), options), 1);
     EXPECT_TRUE(Contains(PageSize(pdf), R"(^3370 x 2384 pts)")) << PageSize(pdf);
 }
 

@@ -11,7 +11,6 @@
 #include "views/PrintCalibration.h"
 #include "views/PageLayout.h"
 #include "views/PrintTiled.h"
-// After the page layout: its Box is a struct, the test piece Box() a function.
 #include "TestPieces.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +66,7 @@ protected:
 TEST_F(PrintTiledTest, PagesGoDownTheFirstColumnThenTheNext)
 {
     // 12 x 23 inches on pages of 8 x 10.5: 1.5 pages wide, 2.19 high.
-    ASSERT_EQ(PrintTiled(nullptr, Box(12, 23), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(12, 23), TilesOnly), 1);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const RecordedJob& job = printer.jobs[0];
     EXPECT_TRUE(job.ended);
@@ -89,7 +88,7 @@ TEST_F(PrintTiledTest, PagesGoDownTheFirstColumnThenTheNext)
 
 TEST_F(PrintTiledTest, PageHeaderAndMarks)
 {
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 12), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(3, 12), TilesOnly), 1);
     const RecordedJob& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 2u);
     const Calls second(job.pages[1].begin(), job.pages[1].begin() + 17);
@@ -126,7 +125,7 @@ TEST_F(PrintTiledTest, PageHeaderAndMarks)
 TEST_F(PrintTiledTest, SmallScalesUseTheSmallFont)
 {
     Draft.UnitsPerInch = 20;
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly), 1);
     const Calls& page = printer.jobs[0].pages[0];
     EXPECT_EQ(page[0], "font Arial 6");
     EXPECT_EQ(Texts(page)[2], "text 400 575 Test box  -  Scale: 20%  ");
@@ -134,7 +133,7 @@ TEST_F(PrintTiledTest, SmallScalesUseTheSmallFont)
 
 TEST_F(PrintTiledTest, ABoxExactlyOnePageWideGetsTwoColumns)
 {
-    ASSERT_EQ(PrintTiled(nullptr, Box(8, 5), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(8, 5), TilesOnly), 1);
     const RecordedJob& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 2u);
     // The piece's right edge falls on the left edge of the second page.
@@ -144,7 +143,7 @@ TEST_F(PrintTiledTest, ABoxExactlyOnePageWideGetsTwoColumns)
 TEST_F(PrintTiledTest, PageNumbersFromTenPrintInFull)
 {
     // 9.5 pages high: one column of ten.
-    ASSERT_EQ(PrintTiled(nullptr, Box(2, 99.75), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(2, 99.75), TilesOnly), 1);
     const RecordedJob& job = printer.jobs[0];
     ASSERT_EQ(job.pages.size(), 10u);
     EXPECT_EQ(Texts(job.pages[9])[0], "text 400 525 Page 10");
@@ -169,7 +168,7 @@ TEST_F(PrintTiledTest, PageSizeFromThePrintableMillimetres)
         printer.widthMm = c.widthMm;
         printer.heightMm = c.heightMm;
         printer.dpi = c.dpi;
-        ASSERT_EQ(PrintTiled(nullptr, Box(1, 1), TilesOnly), 1);
+        ASSERT_EQ(PrintTiled(nullptr, BoxPiece(1, 1), TilesOnly), 1);
         EXPECT_EQ(Printing.PageWidth, c.pageWidth);
         EXPECT_EQ(Printing.PageHeight, c.pageHeight);
         EXPECT_EQ(Printing.PageHeightPixels, c.pixels);
@@ -183,7 +182,7 @@ TEST_F(PrintTiledTest, ProgressDialogFollowsTheJob)
 {
     const WindowHandle asking = reinterpret_cast<WindowHandle>(&printer);
     std::vector<int> modes;
-    const PieceDrawing box = Box(3, 12);
+    const PieceDrawing box = BoxPiece(3, 12);
     ASSERT_EQ(PrintTiled(asking, [&] {
                   modes.push_back(Draft.BoundsPass * 10 + Draft.PrinterMode);
                   box();
@@ -200,7 +199,7 @@ TEST_F(PrintTiledTest, ProgressDialogFollowsTheJob)
 TEST_F(PrintTiledTest, ACancelledJobIsAbandonedAndTheNextPrintsNormally)
 {
     printer.cancelAtMessage = 2;  // Cancel pressed while page 2 is made
-    EXPECT_EQ(PrintTiled(nullptr, Box(12, 23), TilesOnly), 0);
+    EXPECT_EQ(PrintTiled(nullptr, BoxPiece(12, 23), TilesOnly), 0);
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printer.jobs[0].abandoned);
     EXPECT_FALSE(printer.jobs[0].ended);
@@ -211,7 +210,7 @@ TEST_F(PrintTiledTest, ACancelledJobIsAbandonedAndTheNextPrintsNormally)
     EXPECT_EQ(Draft.PrinterMode, 0);
 
     Printing.UserAbort = 0;  // what every print request does first
-    EXPECT_EQ(PrintTiled(nullptr, Box(12, 23), TilesOnly), 1);
+    EXPECT_EQ(PrintTiled(nullptr, BoxPiece(12, 23), TilesOnly), 1);
     ASSERT_EQ(printer.jobs.size(), 2u);
     EXPECT_TRUE(printer.jobs[1].ended);
     ASSERT_EQ(printer.jobs[1].pages.size(), 6u);
@@ -257,7 +256,7 @@ TEST_F(PrintTiledTest, FailuresAreToldAndRestoreTheState)
         ScriptedDialogs shown;
         RecordedProgress::Install();
         c.arrange(local);
-        EXPECT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 0);
+        EXPECT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly), 0);
         ASSERT_EQ(shown.shown.size(), 1u);
         EXPECT_EQ(shown.shown[0].text, c.text);
         EXPECT_EQ(shown.shown[0].title, c.title);
@@ -272,7 +271,7 @@ TEST_F(PrintTiledTest, FailuresAreToldAndRestoreTheState)
 
 TEST_F(PrintTiledTest, APieceTooLargeForAnyJobIsRefusedBeforeItStarts)
 {
-    EXPECT_EQ(PrintTiled(nullptr, Box(1000, 1000), TilesOnly), 0);
+    EXPECT_EQ(PrintTiled(nullptr, BoxPiece(1000, 1000), TilesOnly), 0);
     EXPECT_TRUE(printer.jobs.empty());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
@@ -361,7 +360,7 @@ TEST_F(PrintTiledTest, TheChosenPrintersCalibrationReachesTheDeviceAndThePageSiz
 {
     ScratchFolder folder("calibrated");
     ASSERT_TRUE(StoreCalibration(Printing.Setup, Calibration{0.983, 1.012}));
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly), 1);
     EXPECT_EQ(printer.calibration, (Calibration{0.983, 1.012}));
     // 8 by 10.5 printable inches print 7.864 by 10.626 true ones; the page
     // still ends 3150 pixels down.
@@ -372,14 +371,14 @@ TEST_F(PrintTiledTest, TheChosenPrintersCalibrationReachesTheDeviceAndThePageSiz
     // Another printer has none; a factor given with the request wins, and
     // one out of range prints nothing.
     Printing.Setup.printerName = "another";
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly), 1);
     EXPECT_EQ(printer.calibration, (Calibration{}));
     PrintOptions given = TilesOnly;
     given.calibration = Calibration{1.05, 0.95};
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), given), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), given), 1);
     EXPECT_EQ(printer.calibration, (Calibration{1.05, 0.95}));
     given.calibration = Calibration{1.5, 1};
-    EXPECT_EQ(PrintTiled(nullptr, Box(3, 3), given), 0);
+    EXPECT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), given), 0);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("between 0.9 and 1.1"), std::string::npos);
     EXPECT_EQ(printer.jobs.size(), 3u);
@@ -397,7 +396,7 @@ TEST(PageLabelTest, ColumnLettersThenRowNumbers)
 
 TEST(PageLabelTest, ASegmentMeetsABoxWhenAnyOfItLiesInside)
 {
-    const struct Box box{0, 0, 100, 100};  // "struct": Box() draws a piece here
+    const Box box{0, 0, 100, 100};
     EXPECT_TRUE(SegmentMeetsBox({-50, 50, 150, 50}, box));   // straight through
     EXPECT_TRUE(SegmentMeetsBox({50, 50, 60, 60}, box));     // wholly inside
     EXPECT_TRUE(SegmentMeetsBox({100, -10, 100, 10}, box));  // along the edge
@@ -424,7 +423,7 @@ TEST_F(PdfFileChoiceTest, AsksWhereToSaveSuggestingThePieceTitle)
 {
     const std::string chosen = TestTempPath("pattern");
     dialogs.fileAnswers.push_back({true, chosen});
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly), 1);
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
     const FileDialogRequest& request = dialogs.fileDialogs[0];
     EXPECT_TRUE(request.save);
@@ -436,7 +435,7 @@ TEST_F(PdfFileChoiceTest, AsksWhereToSaveSuggestingThePieceTitle)
 TEST_F(PdfFileChoiceTest, BackingOutPrintsNothingAndSaysNothing)
 {
     dialogs.fileAnswers.push_back({false, ""});
-    EXPECT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 0);
+    EXPECT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly), 0);
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(Draft.PrinterMode, 0);
@@ -450,7 +449,7 @@ TEST_F(PdfFileChoiceTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
     for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
         dialogs.fileAnswers.push_back({true, existing});
         dialogs.answers.push_back(answer);
-        PrintTiled(nullptr, Box(3, 3), TilesOnly);
+        PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly);
     }
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text,
@@ -462,7 +461,7 @@ TEST_F(PdfFileChoiceTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 TEST_F(PdfFileChoiceTest, AFileTheCallerNamesIsUsedWithoutAsking)
 {
     Printing.Setup.outputFile = TestTempPath("named.pdf");
-    ASSERT_EQ(PrintTiled(nullptr, Box(3, 3), TilesOnly), 1);
+    ASSERT_EQ(PrintTiled(nullptr, BoxPiece(3, 3), TilesOnly), 1);
     EXPECT_TRUE(dialogs.fileDialogs.empty());
     EXPECT_EQ(printer.jobs[0].info.outputFile, Printing.Setup.outputFile);
 }

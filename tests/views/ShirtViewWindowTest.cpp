@@ -7,8 +7,8 @@
 #include "measure/MeasurementRecord.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/ViewControls.h"
+#include "StyleViewTestSupport.h"
 #include "platform_qt/Mnemonics.h"
-#include "platform_qt/ViewTestSupport.h"
 #include "support/ScratchFolder.h"
 #include "views/ShirtView.h"
 #include "views/StyleNames.h"
@@ -49,24 +49,6 @@ void FakeEditor(ViewTag*, int frontFlag)
     editorCall.title = Draft.PieceTitle;
     editorCall.zoomAtOpening = Style.ViewZoom;
     Style.ViewZoom = 27;  // the editor zooms as it likes
-}
-
-QImage PreviewImage(View view)
-{
-    for (QWidget* widget : ViewWidget(view)->findChildren<QWidget*>())
-        if (dynamic_cast<CanvasControl*>(widget))
-            return widget->grab().toImage();
-    return {};
-}
-
-// Pixels of an image that are not white.
-int InkIn(const QImage& image)
-{
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixel(x, y) != qRgb(255, 255, 255);
-    return ink;
 }
 
 void Press(View view, int id)
@@ -146,9 +128,9 @@ TEST_F(ShirtViewWindowTest, OpensOnTheFittedShirtFrontWithItsPictureAndName)
             EXPECT_FALSE(FieldWidget(view, id)->isVisible()) << id;
         EXPECT_EQ(vwGetFieldString(view, StylePictureControl),
                   "@BITMAP(" QUILLMARK_SOURCE_DIR "/data/pictures/sh2501.svg)");
-        EXPECT_GT(InkIn(FieldWidget(view, StylePictureControl)->grab().toImage()), 200)
+        EXPECT_GT(NonWhitePixels(FieldWidget(view, StylePictureControl)->grab().toImage()), 200)
             << "the picture is drawn";
-        EXPECT_GT(InkIn(PreviewImage(view)), 300) << "the front is drawn";
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 300) << "the front is drawn";
         EXPECT_STREQ(Draft.PieceTitle, "Front Fitted Dress Shirt Conv. collar");
         EXPECT_FALSE(FieldWidget(view, DrawControl)->isVisible()) << "no editor to draw into";
     });
@@ -248,7 +230,7 @@ TEST_F(ShirtViewWindowTest, AChosenCombinationShowsItsPictureNameAndStyle)
             EXPECT_EQ(Style.StyleOptionIndex, c.option);
             EXPECT_EQ(vwGetFieldString(view, StylePictureControl),
                       "@BITMAP(" + StylePicturePath(c.picture) + ")");
-            EXPECT_GT(InkIn(FieldWidget(view, StylePictureControl)->grab().toImage()), 200);
+            EXPECT_GT(NonWhitePixels(FieldWidget(view, StylePictureControl)->grab().toImage()), 200);
         }
     });
 }
@@ -272,7 +254,7 @@ TEST_F(ShirtViewWindowTest, PieceButtonsChangeThePreview)
             SCOPED_TRACE(c.title);
             const QImage drawn = PressAll(view, c.clicks);
             EXPECT_STREQ(Draft.PieceTitle, c.title);
-            EXPECT_GT(InkIn(drawn), 300);
+            EXPECT_GT(NonWhitePixels(drawn), 300);
             EXPECT_NE(drawn, previous) << "another piece is drawn";
             EXPECT_EQ(vwGetFieldString(view, StatusControl), "");
             previous = drawn;
@@ -329,10 +311,10 @@ TEST_F(ShirtViewWindowTest, DrawCapturesTheShownPieceTheRightWayUp)
 TEST_F(ShirtViewWindowTest, ZoomButtonsChangeThePreview)
 {
     WithView([](View view) {
-        const int inkAt10 = InkIn(PreviewImage(view));
+        const int inkAt10 = NonWhitePixels(PreviewImage(view));
         Press(view, ZoomControlA);  // "+"
         EXPECT_EQ(Style.ViewZoom, 11);
-        EXPECT_GT(InkIn(PreviewImage(view)), inkAt10) << "a larger piece";
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), inkAt10) << "a larger piece";
         Press(view, ZoomControlB);  // "-"
         EXPECT_EQ(Style.ViewZoom, 10);
         EXPECT_EQ(vwGetFieldString(view, ZoomControlA), "+");
@@ -353,7 +335,7 @@ TEST_F(ShirtViewWindowTest, AMeasurementFaultIsToldOnceAndTheViewStaysUsable)
         };
         EXPECT_EQ(told(), 1) << "once, not at every repaint";
         // The knit tops are drafted from their size table: nothing to tell.
-        EXPECT_GT(InkIn(PressAll(view, {TShirt})), 300);
+        EXPECT_GT(NonWhitePixels(PressAll(view, {TShirt})), 300);
         QApplication::processEvents();
         EXPECT_EQ(told(), 1);
     });
@@ -392,7 +374,7 @@ TEST_F(ShirtViewWindowTest, PrintOpensTheGarmentPrintDialogOnTheChosenStyle)
         // The view's choices are as they were.
         EXPECT_TRUE(vwIsFieldChecked(view, 520));
         EXPECT_TRUE(vwIsFieldChecked(view, BackPiece));
-        EXPECT_GT(InkIn(PreviewImage(view)), 300);
+        EXPECT_GT(NonWhitePixels(PreviewImage(view)), 300);
         EXPECT_STREQ(Draft.PieceTitle, "Medium T-Shirt Back") << "the preview's size, whatever the dialog chose";
         EXPECT_EQ(Draft.UnitsPerInch, Style.ViewZoom);
     });

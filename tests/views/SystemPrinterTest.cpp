@@ -30,9 +30,35 @@
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// The queue writes every job into one folder, and ctest runs the tests side
+// by side: a test holds the queue from emptying the folder to reading its file.
+class QueueHeld {
+public:
+    explicit QueueHeld(const fs::path& out)
+        : fd_(open((out.parent_path() / "queue.lock").c_str(), O_CREAT | O_RDWR, 0600))
+    {
+        if (fd_ >= 0)
+            flock(fd_, LOCK_EX);
+    }
+    ~QueueHeld()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    QueueHeld(const QueueHeld&) = delete;
+    QueueHeld& operator=(const QueueHeld&) = delete;
+
+private:
+    int fd_;
+};
 
 // A 10-inch line down the page, 2 inches in from the left.
 void TenInchLine()
@@ -95,6 +121,7 @@ TEST(SystemPrinterTest, APiecePrintedOnTheCupsPdfQueueComesOutWholeAndTrue)
     ASSERT_FALSE(Printing.Setup.pdf);
     ASSERT_EQ(Printing.Setup.printerName, queue);
 
+    const QueueHeld held(out);
     for (const auto& entry : fs::directory_iterator(out))
         fs::remove(entry.path());
     SetRecordName("Jane");
@@ -148,6 +175,7 @@ TEST(SystemPrinterTest, TheQueuesCalibrationPageAndFactorsAreItsOwn)
     InstallPrintCalibrationWindow();
     ScriptedDialogs dialogs;
     ScratchFolder folder{"queue-calibration"};
+    const QueueHeld held(out);
     for (const auto& entry : fs::directory_iterator(out))
         fs::remove(entry.path());
 

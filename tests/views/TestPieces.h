@@ -10,7 +10,7 @@
 #include "views/PrintTiled.h"
 
 // A rectangle from the origin, `width` by `height` inches, y downward.
-inline PieceDrawing Box(double width, double height)
+inline PieceDrawing BoxPiece(double width, double height)
 {
     return [=] {
         SetPieceTitle("Test box");

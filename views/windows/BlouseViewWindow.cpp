@@ -4,8 +4,6 @@
 #include "views/StyleNames.h"
 #include "views/windows/GarmentPrintWindow.h"
 
-#include <memory>
-
 using namespace blouse_view;
 
 namespace {
@@ -59,18 +57,6 @@ void ShowChoices(View view, const BlouseView& choices)
     vwEnableField(view, DrawControl, static_cast<bool>(choices.Drawing()));
 }
 
-// Print: the dialog works on a copy of the choices, with the view disabled
-// behind it.
-void PrintChoices(View view, const BlouseView& choices)
-{
-    const WindowHandle window = vwGetViewWindow(view);
-    EnableWindow(window, false);
-    OpenGarmentPrintDialog(window, choices.PrintRequest());
-    EnableWindow(window, true);
-    FocusWindow(window);
-    vwRepaint(view);
-}
-
 // The style of the choices, with its title in the caption and its picture.
 void ChooseStyle(View view, BlouseWindow& window)
 {
@@ -84,12 +70,7 @@ int ShowBlouseView(WindowHandle owner)
 {
     if (!GarmentViewMayOpen())
         return -1;
-    std::unique_ptr<BlouseWindow> window;
-    View view = vwCreateView(BlouseTemplate, owner, [&window](View v, const ViewMessage& m) {
-        return fnSELTOPPATWndProc(v, m, *window);
-    });
-    window = std::make_unique<BlouseWindow>(view);
-    return vwShowModalView(view);  // says "Unable to display view" when it cannot
+    return ShowModalStyleView(BlouseTemplate, owner, fnSELTOPPATWndProc);
 }
 
 int fnSELTOPPATWndProc(View view, const ViewMessage& message, BlouseWindow& window)
@@ -125,7 +106,9 @@ int fnSELTOPPATWndProc(View view, const ViewMessage& message, BlouseWindow& wind
             return 1;
         }
         if (message.control == PrintControl) {
-            PrintChoices(view, choices);
+            OpenStylePrintDialog(view, [&](WindowHandle owner) {
+                OpenGarmentPrintDialog(owner, choices.PrintRequest());
+            });
             return 1;
         }
         if (message.control == DrawControl) {

@@ -4,8 +4,6 @@
 #include "views/StyleNames.h"
 #include "views/windows/PantsPrintWindow.h"
 
-#include <memory>
-
 namespace {
 
 // Posted on opening, so that the information window comes up over the view
@@ -37,12 +35,7 @@ int ShowPantsView(WindowHandle owner)
 {
     if (!PantsViewMayOpen())
         return -1;
-    std::unique_ptr<PantsWindow> window;
-    View view = vwCreateView(PantsTemplate, owner, [&window](View v, const ViewMessage& m) {
-        return fnDESIGNPANTSWndProc(v, m, *window);
-    });
-    window = std::make_unique<PantsWindow>(view);
-    return vwShowModalView(view);  // says "Unable to display view" when it cannot
+    return ShowModalStyleView(PantsTemplate, owner, fnDESIGNPANTSWndProc);
 }
 
 int fnDESIGNPANTSWndProc(View view, const ViewMessage& message, PantsWindow& window)
@@ -86,9 +79,9 @@ int fnDESIGNPANTSWndProc(View view, const ViewMessage& message, PantsWindow& win
             }
         }
         if (message.control == PrintControl) {
-            OpenPantsPrintDialog(vwGetViewWindow(view), window.pants.PrintRequest());
-            FocusWindow(vwGetViewWindow(view));
-            vwRepaint(view);
+            OpenStylePrintDialog(view, [&](WindowHandle owner) {
+                OpenPantsPrintDialog(owner, window.pants.PrintRequest());
+            });
             return 1;
         }
         if (message.control == DrawControl) {

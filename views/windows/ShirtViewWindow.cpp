@@ -4,7 +4,6 @@
 #include "views/windows/GarmentPrintWindow.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -55,12 +54,7 @@ int ShowShirtView(WindowHandle owner)
 {
     if (!GarmentViewMayOpen())
         return -1;
-    std::unique_ptr<ShirtWindow> window;
-    View view = vwCreateView(ShirtTemplate, owner, [&window](View v, const ViewMessage& m) {
-        return fnSHIRTPATWndProc(v, m, *window);
-    });
-    window = std::make_unique<ShirtWindow>(view);
-    return vwShowModalView(view);  // says "Unable to display view" when it cannot
+    return ShowModalStyleView(ShirtTemplate, owner, fnSHIRTPATWndProc);
 }
 
 int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window)
@@ -95,12 +89,9 @@ int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window
             return 1;
         }
         if (message.control == PrintControl) {
-            const WindowHandle own = vwGetViewWindow(view);
-            EnableWindow(own, false);
-            OpenGarmentPrintDialog(own, shirt.PrintRequest());
-            EnableWindow(own, true);
-            FocusWindow(own);
-            vwRepaint(view);
+            OpenStylePrintDialog(view, [&](WindowHandle owner) {
+                OpenGarmentPrintDialog(owner, shirt.PrintRequest());
+            });
             return 1;
         }
         if (message.control == DrawControl) {

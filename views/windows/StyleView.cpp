@@ -86,3 +86,13 @@ void CapturePieceForEditor(View view, StylePreview& preview, const PieceDrawing&
     FocusWindow(window);
     vwRepaint(view);
 }
+
+void OpenStylePrintDialog(View view, const std::function<void(WindowHandle)>& openDialog)
+{
+    const WindowHandle window = vwGetViewWindow(view);
+    EnableWindow(window, false);
+    openDialog(window);
+    EnableWindow(window, true);
+    FocusWindow(window);
+    vwRepaint(view);
+}

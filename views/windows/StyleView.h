@@ -6,6 +6,9 @@
 #include "platform/qt/Views.h"
 #include "views/Preview.h"
 
+#include <functional>
+#include <memory>
+
 constexpr int StatusControl = 101;
 constexpr int PreviewControl = 902;
 constexpr int DrawControl = 136;
@@ -56,3 +59,21 @@ void MeasurementErrorHandler();
 // view's zoom given back when the editor closes.
 void CapturePieceForEditor(View view, StylePreview& preview, const PieceDrawing& draw,
                            int patternIsFront);
+// Print: `openDialog` shows the view's print dialog over the view, which
+// stays disabled behind it; then the view has the focus and repaints.
+void OpenStylePrintDialog(View view, const std::function<void(WindowHandle)>& openDialog);
+
+// Makes a style view from its layout, its window state made for it, and
+// shows it modally over `owner`: vwShowModalView's result (the user has been
+// told when the view cannot be made).
+template <class Window>
+int ShowModalStyleView(int templateId, WindowHandle owner,
+                       int (*proc)(View, const ViewMessage&, Window&))
+{
+    std::unique_ptr<Window> window;
+    View view = vwCreateView(templateId, owner, [&window, proc](View v, const ViewMessage& m) {
+        return proc(v, m, *window);
+    });
+    window = std::make_unique<Window>(view);
+    return vwShowModalView(view);
+}
