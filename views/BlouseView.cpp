@@ -24,7 +24,7 @@ struct GroupButtons {
 };
 
 constexpr const char* Long = "&Long Sleeve";
-constexpr const char* Short = "S&hort Sleeve";
+constexpr const char* Short = "Sh&ort Sleeve";
 constexpr const char* Sleeveless = "Slee&veless";
 constexpr const char* Jewel = "&Jewel neckline";
 
@@ -84,8 +84,8 @@ struct PieceButton {
     const char* text;
 };
 
-// Their mnemonics are letters no garment's buttons use, where there is one.
-constexpr PieceButton PieceButtons[] = {{FrontButton, GarmentPiece::Front, "F&ront"},
+// Letters that no garment button and none of Help, Draw and Print use.
+constexpr PieceButton PieceButtons[] = {{FrontButton, GarmentPiece::Front, "Fro&nt"},
                                         {BackButton, GarmentPiece::Back, "Bac&k"},
                                         {SleeveButton, GarmentPiece::Sleeve, "Sl&eeve"},
                                         {CollarButton, GarmentPiece::Collar, "C&ollar"}};

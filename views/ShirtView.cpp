@@ -31,7 +31,7 @@ constexpr GarmentButton Garments[] = {
     {LooseShirt, Loose, "&Loose Dress Shirt", "Loose Dress Shirt"},
     {TShirt, TShirtCode, "&T-Shirt", "T-Shirt"},
     {TurtleNeck, Turtle, "T&urtle Neck", "Turtle neck"},
-    {TankTop, Tank, "&Tank Top", "Tank top"},
+    {TankTop, Tank, "T&ank Top", "Tank top"},
 };
 
 const GarmentButton* GarmentOf(int id)

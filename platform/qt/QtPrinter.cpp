@@ -4,6 +4,7 @@
 #include "platform/qt/QtDeviceContext.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrintSetupDialog.h"
+#include "platform/qt/Views.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -292,6 +293,7 @@ PrinterSetup QtPrinterBackend::DefaultSetup()
 bool QtPrinterBackend::ChooseSetup(WindowHandle owner, PrinterSetup& setup)
 {
     PrintSetupDialog dialog(setup, WidgetOf(owner));
+    CentreWindow(HandleOf(&dialog));  // where every other window of the program opens
     if (dialog.exec() != QDialog::Accepted)
         return false;
     setup = dialog.Result();

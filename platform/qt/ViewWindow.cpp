@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QUiLoader>
 
@@ -306,6 +307,14 @@ View LoadView(int templateId, QWidget* owner, std::string& error)
         error = path.toStdString() + ": " + error;
         delete window;
         return nullptr;
+    }
+    // Qt makes the first push button of a dialog without a default button
+    // the default, so that Enter would press some style or Help. Such a
+    // window has nothing for Enter to do; Space presses the focused button.
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    if (view->dialog && std::none_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDefault(); })) {
+        for (QPushButton* button : buttons)
+            button->setAutoDefault(false);
     }
     FitToLayout(view);
     return view;

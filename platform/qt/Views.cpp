@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -492,23 +493,37 @@ void vwSizeToolBars(View view)
     layout->activate();
 }
 
+namespace {
+
+void MoveToCentre(QWidget* widget)
+{
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = widget->frameGeometry().size();
+    widget->move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
+}
+
+}  // namespace
+
 void CentreWindow(WindowHandle window)
 {
     QWidget* widget = WidgetOf(window);
     if (!widget)
         return;
     widget = widget->window();
-    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
     // Texts set and fields hidden just before change the size the window
     // shows at: lay it out now so that it is centred at that size.
     if (QLayout* layout = widget->layout())
         layout->activate();
-    const QRect area = screen->geometry();
-    const QSize size = widget->frameGeometry().size();
-    widget->move(area.x() + (area.width() - size.width()) / 2,
-                 area.y() + (area.height() - size.height()) / 2);
+    MoveToCentre(widget);
+    // A hidden window learns its final size (a main window's layout measures
+    // its central widget again) and its frame only once it shows: centre it
+    // again then.
+    if (!widget->isVisible())
+        QTimer::singleShot(0, widget, [widget] { MoveToCentre(widget); });
 }
 
 void EnableWindow(WindowHandle window, bool enable)

@@ -1,5 +1,6 @@
 // The main window and its startup screen, driven as the user drives them.
 #include "app_windows/AppWindowSupport.h"
+#include "platform_qt/Mnemonics.h"
 
 #include "app/Configuration.h"
 #include "app/PreferencesWindow.h"
@@ -166,6 +167,25 @@ TEST_F(MainWindowTest, CommandsWithoutTheirWindowAreHiddenAndTheOthersShown)
             anyShown = anyShown || (item->isVisible() && !item->isSeparator());
         EXPECT_EQ(top->isVisible(), anyShown) << top->text().toStdString();
     }
+}
+
+// Alt and a letter open one menu or press one button; in a menu, a letter
+// chooses one item.
+TEST_F(MainWindowTest, EveryButtonAndMenuHasALetterOfItsOwn)
+{
+    Start("woman12.std");
+    EXPECT_EQ(MnemonicClashes(ViewWidget(main)), std::vector<std::string>{});
+}
+
+// The pattern buttons' pictures widen the window after its layout first
+// measured it; it still shows in the middle of the screen.
+TEST_F(MainWindowTest, OpensInTheMiddleOfTheScreen)
+{
+    Start("woman12.std");
+    const QWidget* window = ViewWidget(main);
+    const QPoint offset = window->frameGeometry().center() - window->screen()->geometry().center();
+    EXPECT_LE(std::abs(offset.x()), 1) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 1) << offset.y();
 }
 
 TEST_F(MainWindowTest, BlousesButtonOpensTheBlouseViewOverTheDisabledMainWindow)

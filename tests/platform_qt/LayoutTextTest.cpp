@@ -1,6 +1,7 @@
 // Every layout of the program shows its texts whole: at the default font and
 // a large one, at this screen's pixel ratio (CTest runs this again at twice
 // the ratio, with QT_SCALE_FACTOR=2).
+#include "Mnemonics.h"
 #include "ViewTestSupport.h"
 
 #include <QAbstractButton>
@@ -110,4 +111,26 @@ TEST(LayoutText, AFixedWidthTooSmallForItsTextIsFound)
     ASSERT_EQ(clipped.size(), 2u);
     EXPECT_EQ(clipped[0].rfind("prompt: \"Select a record", 0), 0u) << clipped[0];
     EXPECT_EQ(clipped[1].rfind("wide: \"Basic Bodice w/collar\"", 0), 0u) << clipped[1];
+}
+
+// Alt and a letter press one control of each window as its layout shows it,
+// with the menu bar the program gives the main window. The blouse and shirt
+// views relabel and hide most of their buttons by garment; their tests check
+// each garment instead.
+TEST(LayoutText, EveryLayoutGivesEachLetterOneControl)
+{
+    const QStringList layouts =
+        QDir(QUILLMARK_SOURCE_DIR "/resources/layouts").entryList({"*.ui"}, QDir::Files, QDir::Name);
+    for (const QString& file : layouts) {
+        const int id = QFileInfo(file).baseName().toInt();
+        if (id == 1906 || id == 1910)
+            continue;
+        View view = vwCreateView(id, nullptr, {});
+        ASSERT_NE(view, nullptr) << file.toStdString();
+        OwnedView owned(view);
+        if (id == 1912)
+            vwSetViewMenu(view, "ZO4");
+        for (const std::string& clash : MnemonicClashes(ViewWidget(view)))
+            ADD_FAILURE() << file.toStdString() << ": " << clash;
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/ViewControls.h"
 #include "StyleViewTestSupport.h"
+#include "platform_qt/Mnemonics.h"
 #include "support/ScratchFolder.h"
 #include "views/BlouseView.h"
 #include "views/GarmentPrint.h"
@@ -195,6 +196,21 @@ TEST_F(BlouseViewWindowTest, ButtonsTitleAndPictureFollowTheChoices)
                 EXPECT_EQ(PictureShown(view), PictureOf(choices));
                 EXPECT_EQ(Style.StyleOptionIndex, choices.OptionIndex());
             }
+        }
+    });
+}
+
+// Each garment relabels the option buttons; with each, Alt and a letter
+// still presses Help, Draw or Print. The option buttons outnumber the
+// letters of their texts, so some of them share a letter, which then moves
+// the focus among them.
+TEST_F(BlouseViewWindowTest, EveryGarmentLeavesTheActionsTheirLetters)
+{
+    Views.OpenPatternEditor = FakeEditor;  // Draw shows only with an editor
+    WithView([](View view) {
+        for (int group = FirstGroup; group <= LastGroup; ++group) {
+            Press(view, group);
+            EXPECT_EQ(MnemonicClashes(ViewWidget(view), true), std::vector<std::string>{}) << group;
         }
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/ViewControls.h"
+#include "platform_qt/Mnemonics.h"
 #include "platform_qt/ViewTestSupport.h"
 #include "support/TempPath.h"
 #include "views/BlouseView.h"
@@ -50,7 +51,7 @@ GarmentPrintRequest Request(int code, int index, int sleeve = 1, int pocket = 0,
 {
     GarmentPrintRequest r;
     r.garmentText = "&Semi-fitted blouse";
-    r.sleeveText = "S&hort Sleeve";
+    r.sleeveText = "Sh&ort Sleeve";
     r.styleIndex = code;
     r.optionIndex = index;
     r.pictureName = "bl0101";
@@ -168,9 +169,9 @@ TEST_F(GarmentPrintWindowTest, OpensWithTheGarmentsTextsNothingChosenAndTheOptio
             bool enabled;
         } boxes[] = {
             {PrintAll, "Print &all pattern pieces", true}, {FrontBox, "Print &Front", true},
-            {BackBox, "Print &Back", true},                {SleeveBox, "Print &Sleeve", false},
+            {BackBox, "Print &Back", true},                {SleeveBox, "Print Slee&ve", false},
             {CollarBox, "Print &Collar", false},           {PocketsBox, "Print P&ockets", true},
-            {OtherBox, "Print Ot&her", true},
+            {OtherBox, "Print O&ther", true},
         };
         for (const auto& b : boxes) {
             SCOPED_TRACE(b.box);
@@ -349,6 +350,7 @@ TEST_F(GarmentPrintWindowTest, KnitTopsShowTheSizeFrameWithLargeCheckedAndPrintT
         EXPECT_TRUE(FieldWidget(view, 128)->isVisible());
         ExpectCentred(view);
         EXPECT_FALSE(FieldWidget(view, 297)->isVisible()) << "no sleeve text, no empty line";
+        EXPECT_EQ(MnemonicClashes(ViewWidget(view)), std::vector<std::string>{}) << "with the sizes shown";
         const char* labels[] = {"E&xtra Small", "&Small", "&Medium", "&Large", "&Extra Large"};
         for (int button = ExtraSmall; button <= ExtraLarge; ++button) {
             SCOPED_TRACE(button);

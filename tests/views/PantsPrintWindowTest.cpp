@@ -12,6 +12,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/ViewControls.h"
+#include "platform_qt/Mnemonics.h"
 #include "platform_qt/ViewTestSupport.h"
 #include "support/TempPath.h"
 #include "views/PantsPrint.h"
@@ -122,6 +123,7 @@ TEST_F(PantsPrintWindowTest, OpensOnTheStyleWithNothingChosen)
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(picture->Shown().IsNull()) << picture->Source().toStdString();
         EXPECT_EQ(vwGetFieldString(view, 125), "Print Inside Pocket");
+        EXPECT_EQ(MnemonicClashes(ViewWidget(view)), std::vector<std::string>{});
 
         EXPECT_EQ(vwGetFieldString(view, ScaleField), "100");
         EXPECT_EQ(vwGetFieldString(view, WaistbandWidthField), "1.500") << "the width kept from before";

@@ -8,6 +8,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/ViewControls.h"
 #include "StyleViewTestSupport.h"
+#include "platform_qt/Mnemonics.h"
 #include "views/PantsView.h"
 #include "views/StyleNames.h"
 #include "views/windows/PantsViewWindow.h"
@@ -57,7 +58,7 @@ void FakeEditor(ViewTag*, int frontFlag)
 // The stem of the picture the picture control shows ("" for none).
 std::string ShownPicture(View view)
 {
-    auto* picture = dynamic_cast<PictureControl*>(WidgetOf(vwGetFieldWindow(view, PantsPictureControl)));
+    auto* picture = dynamic_cast<PictureControl*>(WidgetOf(vwGetFieldWindow(view, StylePictureControl)));
     if (!picture || picture->Shown().IsNull())
         return "";
     const std::string source = picture->Source().toStdString();
@@ -202,6 +203,23 @@ TEST_F(PantsViewWindowTest, ClicksFollowTheRulesAndThePictureFollowsTheChoices)
             EXPECT_EQ(ShownPicture(view), c.picture);
             EXPECT_GT(NonWhitePixels(image), 500);
         }
+    });
+}
+
+// Alt and a letter press one control each; Enter presses none of the push
+// buttons (the style buttons among them) whatever has the focus.
+TEST_F(PantsViewWindowTest, KeysPressOnlyWhatTheyName)
+{
+    Views.OpenPatternEditor = FakeEditor;  // Draw shows only with an editor
+    WithView([](View view) {
+        EXPECT_EQ(MnemonicClashes(ViewWidget(view)), std::vector<std::string>{});
+        Click(view, Jeans);
+        FieldWidget(view, FrontButton)->setFocus();
+        PressKey(view, Qt::Key_Return);
+        EXPECT_TRUE(ViewWidget(view)->isVisible());
+        EXPECT_TRUE(vwIsFieldChecked(view, Jeans)) << "Enter chose no other style";
+        EXPECT_FALSE(vwIsFieldChecked(view, Basic));
+        EXPECT_EQ(Style.ViewZoom, 10);
     });
 }
 

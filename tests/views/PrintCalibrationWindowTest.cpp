@@ -9,6 +9,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtPrintSetupDialog.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform_qt/Mnemonics.h"
 #include "platform_qt/ViewTestSupport.h"
 #include "support/ScratchFolder.h"
 #include "support/TempPath.h"
@@ -114,6 +115,7 @@ TEST_F(PrintCalibrationWindowTest, MeasuredLengthsBecomeThePrintersFactorsAndLat
         EXPECT_EQ(vwGetFieldString(view, AcrossUnitText), "in");
         EXPECT_EQ(vwGetFieldString(view, StoredFactorsText), "1.000 across, 1.000 down  (no correction)");
         EXPECT_EQ(vwGetFieldString(view, MeasuredFactorsText), "type both lengths");
+        EXPECT_EQ(MnemonicClashes(ViewWidget(view)), std::vector<std::string>{});
 
         Press(view, PrintRulersButton);
         ASSERT_EQ(PageCount(pdf), 1);

@@ -8,6 +8,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/ViewControls.h"
 #include "StyleViewTestSupport.h"
+#include "platform_qt/Mnemonics.h"
 #include "support/ScratchFolder.h"
 #include "views/ShirtView.h"
 #include "views/StyleNames.h"
@@ -191,6 +192,19 @@ TEST_F(ShirtViewWindowTest, EveryGarmentShowsAndAllowsTheButtonsItsChoicesWant)
         PressAll(view, {LooseShirt});
         EXPECT_TRUE(frameShown("Back styling"));
         EXPECT_FALSE(frameShown("Bottom styling"));
+    });
+}
+
+// Each garment relabels the option buttons; with each, Alt and a letter
+// still presses one button.
+TEST_F(ShirtViewWindowTest, EveryGarmentsButtonsHaveLettersOfTheirOwn)
+{
+    Views.OpenPatternEditor = FakeEditor;  // Draw shows only with an editor
+    WithView([](View view) {
+        for (int garment : {FittedShirt, LooseShirt, TShirt, TurtleNeck, TankTop}) {
+            Press(view, garment);
+            EXPECT_EQ(MnemonicClashes(ViewWidget(view)), std::vector<std::string>{}) << garment;
+        }
     });
 }
 

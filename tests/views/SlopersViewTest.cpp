@@ -8,6 +8,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/ViewControls.h"
+#include "platform_qt/Mnemonics.h"
 #include "platform_qt/ViewTestSupport.h"
 #include "PdfReading.h"
 #include "support/TempPath.h"
@@ -112,6 +113,21 @@ TEST_F(SlopersViewTest, OpensOnTheBasicBodiceWithEveryButtonAndItsPicture)
         EXPECT_FALSE(FieldWidget(view, DrawControl)->isVisible()) << "no editor to draw into";
     });
     EXPECT_EQ(Style.CurrentStyleIndex, 0) << "closing forgets the choice";
+}
+
+// Alt and a letter press one control each; Enter presses none of the push
+// buttons (the style buttons among them) whatever has the focus.
+TEST_F(SlopersViewTest, KeysPressOnlyWhatTheyName)
+{
+    Views.OpenPatternEditor = FakeEditor;  // Draw shows only with an editor
+    WithView([](View view) {
+        EXPECT_EQ(MnemonicClashes(ViewWidget(view)), std::vector<std::string>{});
+        Press(view, 803);
+        FieldWidget(view, PrintScaleControl)->setFocus();
+        PressKey(view, Qt::Key_Return);
+        EXPECT_TRUE(ViewWidget(view)->isVisible());
+        EXPECT_EQ(Style.CurrentStyleIndex, 803) << "Enter chose no other piece";
+    });
 }
 
 TEST_F(SlopersViewTest, EveryButtonShowsItsPiece)

@@ -29,14 +29,6 @@ void ShowStylePictures(View view)
     }
 }
 
-void ShowPicture(View view, PantsWindow& window)
-{
-    if (window.picture == Views.PictureName)
-        return;
-    window.picture = Views.PictureName;
-    vwSetFieldString(view, PantsPictureControl, "@BITMAP(" + StylePicturePath(window.picture) + ")");
-}
-
 }  // namespace
 
 int ShowPantsView(WindowHandle owner)
@@ -63,7 +55,7 @@ int fnDESIGNPANTSWndProc(View view, const ViewMessage& message, PantsWindow& win
     case ViewMsg::Paint:
         window.pants.DeriveState();
         PaintStylePreview(view, message, window.preview, window.pants.Drawing(), true);
-        ShowPicture(view, window);
+        ShowStylePicture(view);
         return 1;
     case ViewMsg::User:
         if (MeasurementFaultPosted(message))

@@ -9,18 +9,15 @@
 #include "views/PantsView.h"
 #include "views/windows/StyleView.h"
 
-#include <string>
 
 constexpr int PantsTemplate = 1915;
 constexpr int PantsInformationTemplate = 1916;
-constexpr int PantsPictureControl = 119;
 constexpr int ShowAgainControl = 171;
 
 struct PantsWindow {
     explicit PantsWindow(View view) : preview(view) {}
     StylePreview preview;
     PantsView pants;
-    std::string picture;  // the style picture the picture control shows
 };
 
 // Shows the view modally over `owner` after the pants measurement check and
