@@ -262,6 +262,24 @@ void EndPatternEditing()
     Editor.Layout = layout;
 }
 
+EditorSize DrawingSizeForPattern()
+{
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool any = false;
+    for (const PointNode& node : Captured.PointList) {
+        if (node.x == PenUpMarker && node.y == PenUpMarker)
+            continue;
+        minX = any ? std::min(minX, node.x) : node.x;
+        maxX = any ? std::max(maxX, node.x) : node.x;
+        minY = any ? std::min(minY, node.y) : node.y;
+        maxY = any ? std::max(maxY, node.y) : node.y;
+        any = true;
+    }
+    const double zoom = Style.ViewZoom;
+    const auto pixels = [zoom](double inches) { return static_cast<int>(std::ceil((inches + 2) * zoom)); };
+    return {DrawingLeft() + pixels(maxX - minX), DrawingTop() + pixels(maxY - minY)};
+}
+
 PatternPoint ScreenToPattern(int px, int py)
 {
     const double u = Scale();

@@ -79,6 +79,13 @@ void StartPatternEditing(int patternIsFront, EditorWindow* window);
 // Gives the view its zoom back and empties both lists.
 void EndPatternEditing();
 
+// The drawing area's size in pixels that shows the whole pattern at the
+// zoom with an inch of room around it and the rulers.
+struct EditorSize {
+    int width, height;
+};
+EditorSize DrawingSizeForPattern();
+
 // Pixels of the window to inches of the pattern, and back.
 struct PatternPoint {
     double x, y;

@@ -167,9 +167,15 @@ int fnFREEDRAWWndProc(View view, const ViewMessage& m)
         for (const ToolButton& b : ToolButtons)
             vwSetFieldString(view, b.id, b.icon);
         ShowTools(view);
-        const ViewRect canvas = vwGetFieldRect(view, DrawingArea);
-        TakeLayout(view, canvas.Width(), canvas.Height());
         vwSetViewMenu(view, "Editor");
+        ViewRect canvas = vwGetFieldRect(view, DrawingArea);
+        TakeLayout(view, canvas.Width(), canvas.Height());
+        // A long piece (pants) is seen whole at the capture zoom when the
+        // screen has the room.
+        const EditorSize wanted = DrawingSizeForPattern();
+        vwGrowFieldTo(view, DrawingArea, wanted.width, wanted.height);
+        canvas = vwGetFieldRect(view, DrawingArea);
+        TakeLayout(view, canvas.Width(), canvas.Height());
         CentreWindow(vwGetViewWindow(view));
         vwSetFocusField(view, DrawingArea);
         return 1;

@@ -372,6 +372,26 @@ void vwSetMinimumSize(View view, int width, int height)
     view->window->resize(view->window->size().expandedTo(view->window->minimumSizeHint()));
 }
 
+bool vwGrowFieldTo(View view, int id, int width, int height)
+{
+    const Control* control = FindControl(view, id);
+    if (!control)
+        return false;
+    if (QLayout* layout = view->window->layout())
+        layout->activate();
+    const QSize grow = QSize(width, height) - control->widget->size();
+    QSize size = view->window->size() + grow.expandedTo(QSize(0, 0));
+    const QScreen* screen = view->window->screen() ? view->window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // Room for the window manager's frame, which the window learns only once shown.
+        const QSize frame = view->window->frameGeometry().size() - view->window->size();
+        const QSize room = screen->availableGeometry().size() - frame.expandedTo(QSize(16, 48));
+        size = size.boundedTo(room).expandedTo(view->window->size());
+    }
+    view->window->resize(size);
+    return true;
+}
+
 bool vwSetViewMenu(View view, const std::string& name)
 {
     if (!view)

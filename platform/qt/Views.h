@@ -180,6 +180,9 @@ int vwGetScreenDpi(View view);
 // The smallest client area the user can shrink the view to; never smaller
 // than its layout needs.
 void vwSetMinimumSize(View view, int width, int height);
+// Grows the window so that the control is at least `width` by `height`, as
+// far as the screen's free area allows; a window never shrinks here.
+bool vwGrowFieldTo(View view, int id, int width, int height);
 
 // Menus come from menus/<name>.xml; their items send Command with Notify::Menu.
 bool vwSetViewMenu(View view, const std::string& name);

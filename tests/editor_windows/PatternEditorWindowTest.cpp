@@ -419,6 +419,25 @@ TEST_F(EditorWindowTest, ACapturedSloperPieceShowsEveryNode)
     });
 }
 
+// A piece taller than the first drawing area (a pants leg) opens whole at
+// the capture zoom: the window grows as far as the screen lets it.
+TEST_F(EditorWindowTest, ALongPieceOpensWholeWhereTheScreenHasRoom)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    // At zoom 16, a piece as tall as the screen has room for, less two inches.
+    const double tall = (screen.height() - 120) / 16.0 - 2;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {6.0, -tall}, {0.0, -tall}, {0.0, 0.0}})
+        AddCapturedPoint(x, y);
+    InEditor(0, [&] {
+        EXPECT_GE(canvas->height(), DrawingSizeForPattern().height) << "screen " << screen.height();
+        for (const PointNode& n : Captured.PointList) {
+            const QPoint at = Pixel(n.x, n.y);
+            EXPECT_TRUE(InDrawingArea(at.x(), at.y())) << n.x << ", " << n.y << " is shown";
+        }
+        EXPECT_LE(ViewWidget(editor)->frameGeometry().height(), screen.height());
+    });
+}
+
 TEST_F(EditorWindowTest, SaveNewAndOpenThroughTheFileMenuRoundTripNodeForNode)
 {
     CaptureSloperBodice();
