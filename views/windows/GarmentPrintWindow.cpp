@@ -122,14 +122,10 @@ void OpenGarmentPrintDialog(WindowHandle owner, const GarmentPrintRequest& reque
     View view = vwCreateView(GarmentPrintTemplate, owner, [&window](View v, const ViewMessage& m) {
         return fnPRTPAT2WndProc(v, m, window);
     });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return;
-    }
     vwSetFieldVar(view, ScaleField, FieldVar::Int(&window.scale));
     vwSetFieldVar(view, SeamAllowanceField, FieldVar::Float(&window.seamAllowance));
     vwSetFieldVar(view, ExtraSmall, FieldVar::Int(&Style.TShirtSize));
-    vwShowModalView(view);
+    vwShowModalView(view);  // says "Unable to display view" when it cannot
     // Whichever way the dialog closed, the style view previews at its zoom.
     Draft.UnitsPerInch = Style.ViewZoom;
 }

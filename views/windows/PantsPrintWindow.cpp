@@ -96,14 +96,10 @@ void OpenPantsPrintDialog(WindowHandle owner, const PantsPrintRequest& request)
     View view = vwCreateView(PantsPrintTemplate, owner, [&window](View v, const ViewMessage& m) {
         return fnPRTPATWndProc(v, m, window);
     });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return;
-    }
     vwSetFieldVar(view, ScaleField, FieldVar::Int(&window.scale));
     vwSetFieldVar(view, WaistbandWidthField, FieldVar::Float(&window.waistbandWidth));
     vwSetFieldVar(view, SeamAllowanceField, FieldVar::Float(&window.seamAllowance));
-    vwShowModalView(view);
+    vwShowModalView(view);  // says "Unable to display view" when it cannot
     // A cancelled dialog leaves the preview's scale as it was.
     Draft.UnitsPerInch = Style.ViewZoom;
 }

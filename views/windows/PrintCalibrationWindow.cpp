@@ -136,11 +136,7 @@ void ShowPrintCalibrationWindow(WindowHandle owner, const PrinterSetup& setup)
     View view = vwCreateView(PrintCalibrationTemplate, owner, [&window](View v, const ViewMessage& m) {
         return fnPRINTCALIBRATIONWndProc(v, m, window);
     });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return;
-    }
-    vwShowModalView(view);
+    vwShowModalView(view);  // says "Unable to display view" when it cannot
 }
 
 void InstallPrintCalibrationWindow() { Printing.CalibrationWindow = &ShowPrintCalibrationWindow; }

@@ -25,13 +25,9 @@ int ShowSlopersView(WindowHandle owner)
     View view = vwCreateView(SlopersTemplate, owner, [&window](View v, const ViewMessage& m) {
         return fnSLOPERSWndProc(v, m, *window);
     });
-    if (!view) {
-        MessageBox(nullptr, "Unable to display view", "System Error", MsgButtons::Ok, MsgIcon::Stop);
-        return -1;
-    }
     window = std::make_unique<SlopersWindow>(view);
     vwSetFieldVar(view, PrintScaleControl, FieldVar::Int(&window->printScale));
-    const int result = vwShowModalView(view);
+    const int result = vwShowModalView(view);  // says "Unable to display view" when it cannot
     CloseSlopersView();
     return result;
 }
