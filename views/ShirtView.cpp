@@ -294,7 +294,7 @@ void ShirtView::Click(int id)
         shown_ = GarmentPiece::Front;
 }
 
-void ShirtView::Select(TextSink* caption)
+void ShirtView::SelectStyle(TextSink* caption)
 {
     Style.CurrentStyleIndex = ShirtStyleIndex(choices_);
     LoadStyleNames(Style.CurrentStyleIndex, caption);

@@ -73,7 +73,7 @@ public:
     // At the start of every paint: CurrentStyleIndex, StyleOptionIndex and
     // the back styling for the routines, the style names of the code (the
     // caption goes to `caption`) and PictureName.
-    void Select(TextSink* caption);
+    void SelectStyle(TextSink* caption);
 
     // The drafting call of a piece of the chosen style (preview size for the
     // knit tops); none when the garment has no such piece or this program

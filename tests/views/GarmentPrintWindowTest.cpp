@@ -492,7 +492,7 @@ TEST_F(GarmentPrintWindowTest, EveryGarmentRowPrintsThePiecesItsViewPreviews)
     for (const GarmentRow& row : rows) {
         SCOPED_TRACE(row.what);
         const RowView view =
-            row.shirtView ? ReachRow<ShirtView>(row.clicks, [](ShirtView& v) { v.Select(nullptr); })
+            row.shirtView ? ReachRow<ShirtView>(row.clicks, [](ShirtView& v) { v.SelectStyle(nullptr); })
                           : ReachRow<BlouseView>(row.clicks, [](BlouseView& v) { v.SelectStyle(nullptr); });
         const GarmentPrintRequest& request = view.request;
         const bool knit = (request.styleIndex >= 26 && request.styleIndex <= 34) || request.styleIndex == 37;

@@ -187,7 +187,7 @@ TEST(ShirtView, BackStylingOfTheFittedShirt)
     EXPECT_EQ(view.BackStyling(), Darts);
     EXPECT_TRUE(view.Checked(Darts));
     EXPECT_FALSE(view.Checked(CenterTucks));
-    view.Select(nullptr);
+    view.SelectStyle(nullptr);
     EXPECT_EQ(Style.BackStyling, Darts);
     // A shirt button starts again at the center tucks; the loose shirt has
     // no other styling.
@@ -256,7 +256,7 @@ TEST(ShirtView, PrintRequest)
 TEST_F(ShirtViewTest, SelectLoadsTheCaptionAndThePictureName)
 {
     ShirtView view = AfterClicks({TShirt, Crew, 520, ChestPocket});
-    view.Select(&caption);
+    view.SelectStyle(&caption);
     EXPECT_EQ(Style.CurrentStyleIndex, 33);
     EXPECT_EQ(Style.StyleOptionIndex, 2);
     EXPECT_EQ(caption.text, "T-Shirts with droptail - crew neck");
@@ -289,7 +289,7 @@ TEST_F(ShirtViewTest, PiecesDraftTheirRoutines)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ShirtView view = AfterClicks(c.clicks);
-        view.Select(nullptr);
+        view.SelectStyle(nullptr);
         status.text.clear();
         SetPieceTitle("");
         NullDC nothing;
@@ -306,7 +306,7 @@ TEST_F(ShirtViewTest, EveryStyleTheViewSendsHasItsPicture)
     Views.PictureFolder = ShippedData + "/pictures";
     std::set<std::string> names;
     for (ShirtView view : ReachableShirtStyles()) {
-        view.Select(nullptr);
+        view.SelectStyle(nullptr);
         SCOPED_TRACE(testing::Message() << Style.CurrentStyleIndex << " " << Style.StyleOptionIndex);
         ASSERT_FALSE(Views.PictureName.empty());
         const std::string path = StylePicturePath(Views.PictureName);

@@ -2,7 +2,7 @@
 
 #include "draft/StyleState.h"
 #include "views/StyleNames.h"
-#include "views/windows/GarmentPrintWindow.h"
+#include "views/windows/GarmentView.h"
 
 #include <vector>
 
@@ -49,13 +49,6 @@ void ShowChoices(View view, const BlouseView& choices)
     vwEnableField(view, DrawControl, static_cast<bool>(choices.Drawing()));
 }
 
-// The style of the choices, with its title in the caption and its picture.
-void ChooseStyle(View view, BlouseWindow& window)
-{
-    window.choices.SelectStyle(&window.caption);
-    ShowStylePicture(view);
-}
-
 }  // namespace
 
 int ShowBlouseView(WindowHandle owner)
@@ -67,48 +60,5 @@ int ShowBlouseView(WindowHandle owner)
 
 int fnSELTOPPATWndProc(View view, const ViewMessage& message, BlouseWindow& window)
 {
-    BlouseView& choices = window.choices;
-    switch (message.kind) {
-    case ViewMsg::Init:
-        choices = BlouseView();
-        ShowChoices(view, choices);
-        ChooseStyle(view, window);
-        OpenStyleView(view);
-        return 1;
-    case ViewMsg::Paint:
-        // Chosen afresh: a print or a failed check elsewhere may have
-        // changed the shared style.
-        ChooseStyle(view, window);
-        PaintStylePreview(view, message, window.preview, choices.Drawing(), true);
-        return 1;
-    case ViewMsg::User:
-        if (MeasurementFaultPosted(message))
-            return 1;
-        break;
-    case ViewMsg::Command:
-        if (message.notify != Notify::Clicked)
-            break;
-        if (ZoomButtonPressed(view, message, ZoomControlB))
-            return 1;
-        if (IsViewButton(message.control)) {
-            choices.Click(message.control);
-            ShowChoices(view, choices);
-            ChooseStyle(view, window);
-            vwRepaint(view);
-            return 1;
-        }
-        if (message.control == PrintControl) {
-            OpenStylePrintDialog(view, [&](WindowHandle owner) {
-                OpenGarmentPrintDialog(owner, choices.PrintRequest());
-            });
-            return 1;
-        }
-        if (message.control == DrawControl) {
-            CapturePieceForEditor(view, window.preview, choices.Drawing(), choices.PatternIsFront());
-            return 1;
-        }
-        break;
-    default: break;
-    }
-    return DefViewProc(view, message);
+    return GarmentViewProc(view, message, window, ZoomControlB, IsViewButton, ShowChoices);
 }

@@ -1,7 +1,7 @@
 #include "views/windows/ShirtViewWindow.h"
 
 #include "views/StyleNames.h"
-#include "views/windows/GarmentPrintWindow.h"
+#include "views/windows/GarmentView.h"
 
 #include <algorithm>
 
@@ -21,14 +21,6 @@ void ShowChoices(View view, const ShirtView& shirt)
     ShowChoiceButtons(view, shirt, ShirtViewButtons(), Frames);
 }
 
-// The style the choices make, for the routines, with its name in the
-// caption and its picture.
-void ShowStyle(View view, ShirtWindow& window)
-{
-    window.shirt.Select(&window.caption);
-    ShowStylePicture(view);
-}
-
 }  // namespace
 
 int ShowShirtView(WindowHandle owner)
@@ -40,47 +32,5 @@ int ShowShirtView(WindowHandle owner)
 
 int fnSHIRTPATWndProc(View view, const ViewMessage& message, ShirtWindow& window)
 {
-    ShirtView& shirt = window.shirt;
-    switch (message.kind) {
-    case ViewMsg::Init:
-        ShowChoices(view, shirt);
-        ShowStyle(view, window);
-        OpenStyleView(view);
-        return 1;
-    case ViewMsg::Paint:
-        ShowStyle(view, window);
-        // A message stays only while its piece is shown.
-        PaintStylePreview(view, message, window.preview, shirt.Drawing(), true);
-        return 1;
-    case ViewMsg::User:
-        if (MeasurementFaultPosted(message))
-            return 1;
-        break;
-    case ViewMsg::Command:
-        if (message.notify != Notify::Clicked)
-            break;
-        if (ZoomButtonPressed(view, message, ZoomControlA))
-            return 1;
-        if (IsShirtButton(message.control)) {
-            shirt.Click(message.control);
-            ShowChoices(view, shirt);
-            // At once, not at the paint: Draw and Print may come first.
-            ShowStyle(view, window);
-            vwRepaint(view);
-            return 1;
-        }
-        if (message.control == PrintControl) {
-            OpenStylePrintDialog(view, [&](WindowHandle owner) {
-                OpenGarmentPrintDialog(owner, shirt.PrintRequest());
-            });
-            return 1;
-        }
-        if (message.control == DrawControl) {
-            CapturePieceForEditor(view, window.preview, shirt.Drawing(), shirt.PatternIsFront());
-            return 1;
-        }
-        break;
-    default: break;
-    }
-    return DefViewProc(view, message);
+    return GarmentViewProc(view, message, window, ZoomControlA, IsShirtButton, ShowChoices);
 }

@@ -13,7 +13,7 @@ struct ShirtWindow {
     explicit ShirtWindow(View view) : preview(view), caption(view) {}
     StylePreview preview;
     CaptionSink caption;
-    ShirtView shirt;
+    ShirtView choices;
 };
 
 // Shows the view modally over `owner` once the measurements allow it and
