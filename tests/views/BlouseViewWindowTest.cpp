@@ -33,26 +33,6 @@ namespace {
 
 const std::string ShippedData = QUILLMARK_SOURCE_DIR "/data";
 
-// What the editor was given, as the hook saw it.
-struct EditorCall {
-    int calls = 0;
-    int frontFlag = -1;
-    std::size_t points = 0;
-    int zoomAtOpening = 0;
-    std::string title;
-};
-EditorCall editorCall;
-
-void FakeEditor(ViewTag*, int frontFlag)
-{
-    ++editorCall.calls;
-    editorCall.frontFlag = frontFlag;
-    editorCall.points = Captured.PointList.size();
-    editorCall.zoomAtOpening = Style.ViewZoom;
-    editorCall.title = Draft.PieceTitle;
-    Style.ViewZoom = 27;  // the editor zooms as it likes
-}
-
 QAbstractButton* Button(View view, int id) { return FieldWidget<QAbstractButton>(view, id); }
 
 // A press as the user makes it: on a button the view shows and enables.
@@ -79,19 +59,14 @@ std::string PictureOf(const BlouseView& choices)
 
 constexpr int PieceButtons[] = {FrontButton, BackButton, SleeveButton, CollarButton};
 
-class BlouseViewWindowTest : public testing::Test {
+class BlouseViewWindowTest : public StyleViewTest {
 protected:
     ScratchFolder folder;
-    ScriptedDialogs dialogs;
 
     void SetUp() override
     {
-        editorCall = {};
+        StyleViewTest::SetUp();
         std::filesystem::copy_file(ShippedData + "/names.txt", StyleNamesFile);
-        Views.PictureFolder = ShippedData + "/pictures";
-        ASSERT_TRUE(SetRecordFile(QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std"));
-        ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
-        Style.ViewZoom = 10;
     }
 
     // Opens the view, runs `steps` in it once it is up, and closes it.
@@ -278,7 +253,7 @@ TEST_F(BlouseViewWindowTest, DrawOpensTheEditorOnTheShownPieceTheRightWayUp)
             EXPECT_EQ(editorCall.frontFlag, c.frontFlag);
             EXPECT_EQ(Style.PatternIsFront, c.patternIsFront);
             EXPECT_EQ(editorCall.title, shownTitle) << "the piece the preview showed";
-            EXPECT_GT(editorCall.points, 10u);
+            EXPECT_GT(editorCall.points, 10);
             EXPECT_EQ(editorCall.zoomAtOpening, 16) << "captured at the capture zoom";
             EXPECT_EQ(Style.ViewZoom, 12) << "the view's zoom, whatever the editor did";
             EXPECT_EQ(Draft.CaptureMode, 0);

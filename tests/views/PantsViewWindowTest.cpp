@@ -29,32 +29,6 @@ using namespace pants_view;
 
 namespace {
 
-// What the editor was given, as the hook saw it.
-struct EditorCall {
-    int calls = 0;
-    int frontFlag = -1;
-    int points = 0;
-    double lowest = 0, highest = 0;  // y of the captured points
-};
-EditorCall editorCall;
-
-void FakeEditor(ViewTag*, int frontFlag)
-{
-    ++editorCall.calls;
-    editorCall.frontFlag = frontFlag;
-    editorCall.points = 0;
-    editorCall.lowest = 1e9;
-    editorCall.highest = -1e9;
-    for (const PointNode& node : Captured.PointList) {
-        if (node.x == PenUpMarker && node.y == PenUpMarker)
-            continue;
-        ++editorCall.points;
-        editorCall.lowest = std::min(editorCall.lowest, node.y);
-        editorCall.highest = std::max(editorCall.highest, node.y);
-    }
-    Style.ViewZoom = 27;  // the editor zooms as it likes
-}
-
 // The stem of the picture the picture control shows ("" for none).
 std::string ShownPicture(View view)
 {
@@ -113,19 +87,8 @@ void WhenViewShows(int templateId, std::function<void(View)> act)
     timer->start();
 }
 
-class PantsViewWindowTest : public testing::Test {
+class PantsViewWindowTest : public StyleViewTest {
 protected:
-    ScriptedDialogs dialogs;
-
-    void SetUp() override
-    {
-        editorCall = {};
-        Views.PictureFolder = QUILLMARK_SOURCE_DIR "/data/pictures";
-        ASSERT_TRUE(SetRecordFile(QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std"));
-        ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
-        Style.ViewZoom = 10;
-    }
-
     // Opens the view, runs `steps` in it once it is up, and closes it.
     void WithView(const std::function<void(View)>& steps)
     {

@@ -29,28 +29,6 @@ using namespace shirt_view;
 
 namespace {
 
-struct EditorCall {
-    int calls = 0;
-    int frontFlag = -1;
-    std::size_t points = 0;
-    int styleIndex = 0, optionIndex = 0;
-    int zoomAtOpening = 0;
-    std::string title;
-};
-EditorCall editorCall;
-
-void FakeEditor(ViewTag*, int frontFlag)
-{
-    ++editorCall.calls;
-    editorCall.frontFlag = frontFlag;
-    editorCall.points = Captured.PointList.size();
-    editorCall.styleIndex = Style.CurrentStyleIndex;
-    editorCall.optionIndex = Style.StyleOptionIndex;
-    editorCall.title = Draft.PieceTitle;
-    editorCall.zoomAtOpening = Style.ViewZoom;
-    Style.ViewZoom = 27;  // the editor zooms as it likes
-}
-
 void Press(View view, int id)
 {
     auto* button = FieldWidget<QAbstractButton>(view, id);
@@ -67,19 +45,16 @@ QImage PressAll(View view, const std::vector<int>& ids)
     return PreviewImage(view);  // grabbing the preview paints the view
 }
 
-class ShirtViewWindowTest : public testing::Test {
+class ShirtViewWindowTest : public StyleViewTest {
 protected:
     ScratchFolder folder;
-    ScriptedDialogs dialogs;
+
+    ShirtViewWindowTest() : StyleViewTest("man40.std") {}
 
     void SetUp() override
     {
-        editorCall = {};
+        StyleViewTest::SetUp();
         std::filesystem::copy_file(QUILLMARK_SOURCE_DIR "/data/names.txt", StyleNamesFile);
-        Views.PictureFolder = QUILLMARK_SOURCE_DIR "/data/pictures";
-        ASSERT_TRUE(SetRecordFile(QUILLMARK_SOURCE_DIR "/data/sizes/man40.std"));
-        ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
-        Style.ViewZoom = 10;
     }
 
     // Opens the view, runs `steps` in it once it is up, and closes it.
@@ -298,7 +273,7 @@ TEST_F(ShirtViewWindowTest, DrawCapturesTheShownPieceTheRightWayUp)
             EXPECT_EQ(Style.PatternIsFront, c.frontFlag == 0 ? 1 : 0);
             EXPECT_EQ(editorCall.styleIndex, c.style);
             EXPECT_EQ(editorCall.title, c.title);
-            EXPECT_GT(editorCall.points, 10u);
+            EXPECT_GT(editorCall.points, 10);
             EXPECT_EQ(editorCall.zoomAtOpening, 16) << "captured at the capture zoom";
             EXPECT_EQ(Style.ViewZoom, 12) << "the view's zoom, whatever the editor did";
             EXPECT_EQ(Draft.CaptureMode, 0);

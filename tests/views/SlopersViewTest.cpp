@@ -9,8 +9,8 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/ViewControls.h"
 #include "platform_qt/Mnemonics.h"
-#include "platform_qt/ViewTestSupport.h"
 #include "PdfReading.h"
+#include "StyleViewTestSupport.h"
 #include "support/TempPath.h"
 #include "views/Slopers.h"
 #include "views/StyleNames.h"
@@ -32,24 +32,6 @@
 
 namespace {
 
-// What the editor was given, as the hook saw it.
-struct EditorCall {
-    int calls = 0;
-    int frontFlag = -1;
-    std::size_t points = 0;
-    int zoomAtOpening = 0;
-};
-EditorCall editorCall;
-
-void FakeEditor(ViewTag*, int frontFlag)
-{
-    ++editorCall.calls;
-    editorCall.frontFlag = frontFlag;
-    editorCall.points = Captured.PointList.size();
-    editorCall.zoomAtOpening = Style.ViewZoom;
-    Style.ViewZoom = 27;  // the editor zooms as it likes
-}
-
 // The preview (its id 902 is also a style button's, which comes first).
 QWidget* Preview(View view)
 {
@@ -64,19 +46,8 @@ int InkIn(View view) { return NonWhitePixels(Preview(view)); }
 
 void Press(View view, int id) { FieldWidget<QPushButton>(view, id)->click(); }
 
-class SlopersViewTest : public testing::Test {
+class SlopersViewTest : public StyleViewTest {
 protected:
-    ScriptedDialogs dialogs;
-
-    void SetUp() override
-    {
-        editorCall = {};
-        Views.PictureFolder = QUILLMARK_SOURCE_DIR "/data/pictures";
-        ASSERT_TRUE(SetRecordFile(QUILLMARK_SOURCE_DIR "/data/sizes/woman12.std"));
-        ASSERT_EQ(LoadMeasurements(LoadRecordPath), 1);
-        Style.ViewZoom = 10;
-    }
-
     // Opens the view, runs `steps` in it once it is up, and closes it.
     void WithView(const std::function<void(View)>& steps)
     {
@@ -186,7 +157,7 @@ TEST_F(SlopersViewTest, DrawCapturesThePieceAndTheZoomComesBack)
         EXPECT_EQ(editorCall.calls, 1);
         EXPECT_EQ(editorCall.frontFlag, 0) << "the front bodice is a front";
         EXPECT_EQ(editorCall.zoomAtOpening, 16) << "captured at the capture zoom";
-        EXPECT_GT(editorCall.points, 10u);
+        EXPECT_GT(editorCall.points, 10);
         EXPECT_EQ(Style.PatternIsFront, 1);
         EXPECT_EQ(Style.ViewZoom, 12) << "the view's zoom, whatever the editor did";
         EXPECT_EQ(Draft.CaptureMode, 0);
