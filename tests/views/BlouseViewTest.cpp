@@ -12,6 +12,7 @@
 #include "views/GarmentPrint.h"
 #include "views/Preview.h"
 #include "views/StyleNames.h"
+#include "ModelClicks.h"
 
 #include <QSvgRenderer>
 
@@ -28,13 +29,7 @@ namespace {
 
 const std::string ShippedData = QUILLMARK_SOURCE_DIR "/data";
 
-BlouseView After(const std::vector<int>& presses)
-{
-    BlouseView view;
-    for (int button : presses)
-        view.Click(button);
-    return view;
-}
+BlouseView After(const std::vector<int>& presses) { return AfterClicks<BlouseView>(presses); }
 
 // The shown buttons of a range, as their offsets 1, 2, ... from `first`.
 std::vector<int> ShownOf(const BlouseView& view, int first, int last)
@@ -183,9 +178,7 @@ TEST(BlouseView, PressesCombineIntoStyleAndOptionIndex)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BlouseView view;
-        for (int button : c.presses)
-            view.Click(button);
+        const BlouseView view = After(c.presses);
         EXPECT_EQ(view.Choices(), c.choices);
         EXPECT_EQ(view.StyleIndex(), c.styleIndex);
         EXPECT_EQ(view.OptionIndex(), c.optionIndex);
@@ -311,9 +304,7 @@ TEST(BlouseView, PrintRequestCarriesTheChoices)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        BlouseView view;
-        for (int button : c.presses)
-            view.Click(button);
+        const BlouseView view = After(c.presses);
         const GarmentPrintRequest r = view.PrintRequest();
         EXPECT_EQ(r.garmentText, c.garment);
         EXPECT_EQ(r.sleeveText, c.sleeve);

@@ -21,6 +21,7 @@
 #include "views/StyleNames.h"
 #include "views/windows/GarmentPrintWindow.h"
 #include "views/windows/PrintOptionBoxes.h"
+#include "ModelClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -430,9 +431,7 @@ int PieceButton(GarmentPiece piece)
 template <typename StyleView, typename Select>
 RowView ReachRow(const std::vector<int>& clicks, Select select)
 {
-    StyleView view;
-    for (int id : clicks)
-        view.Click(id);
+    StyleView view = AfterClicks<StyleView>(clicks);
     select(view);
     RowView row;
     row.request = view.PrintRequest();

@@ -11,6 +11,7 @@
 #include "views/PantsPrint.h"
 #include "views/PrintTiled.h"
 #include "views/StyleNames.h"
+#include "ModelClicks.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,7 @@ using Pieces = std::vector<PantsPiece>;
 
 PantsPrintRequest RequestAfter(const std::vector<int>& clicks)
 {
-    PantsView view(false);
-    for (int control : clicks)
-        view.Click(control);
-    return view.PrintRequest();
+    return AfterClicks(clicks, PantsView(false)).PrintRequest();
 }
 
 class PantsPrint : public testing::Test {

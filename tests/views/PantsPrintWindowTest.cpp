@@ -20,6 +20,7 @@
 #include "views/windows/PantsPrintWindow.h"
 #include "views/windows/PrintOptionBoxes.h"
 #include "views/windows/PrintProgressDialog.h"
+#include "ModelClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,10 +45,7 @@ constexpr int ScaleField = 108, SeamAllowanceField = 360, WaistbandWidthField = 
 
 PantsPrintRequest RequestAfter(const std::vector<int>& clicks)
 {
-    PantsView view(false);
-    for (int control : clicks)
-        view.Click(control);
-    return view.PrintRequest();
+    return AfterClicks(clicks, PantsView(false)).PrintRequest();
 }
 
 void Press(View view, int id) { FieldWidget<QPushButton>(view, id)->click(); }

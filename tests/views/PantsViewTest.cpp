@@ -12,6 +12,7 @@
 #include "views/PrintChecks.h"
 #include "views/Preview.h"
 #include "views/StyleNames.h"
+#include "ModelClicks.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +57,7 @@ std::string EnabledControls(const PantsView& view)
 
 PantsView After(const std::vector<int>& clicks, bool elasticOnly = false)
 {
-    PantsView view(elasticOnly);
-    for (int control : clicks)
-        view.Click(control);
-    return view;
+    return AfterClicks(clicks, PantsView(elasticOnly));
 }
 
 class PantsViewRules : public testing::Test {

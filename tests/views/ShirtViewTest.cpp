@@ -7,6 +7,7 @@
 #include "views/Preview.h"
 #include "views/ShirtView.h"
 #include "views/StyleNames.h"
+#include "ModelClicks.h"
 
 #include <QSvgRenderer>
 
@@ -22,14 +23,6 @@ using namespace shirt_view;
 namespace {
 
 const std::string ShippedData = QUILLMARK_SOURCE_DIR "/data";
-
-ShirtView AfterClicks(const std::vector<int>& clicks)
-{
-    ShirtView view;
-    for (int id : clicks)
-        view.Click(id);
-    return view;
-}
 
 class ShirtViewTest : public testing::Test {
 protected:
@@ -91,7 +84,7 @@ TEST(ShirtView, ClickSequencesMakeTheStyleAndOptionIndex)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ShirtView view = AfterClicks(c.clicks);
+        const ShirtView view = AfterClicks<ShirtView>(c.clicks);
         EXPECT_EQ(ShirtStyleIndex(view.Choices()), c.style);
         EXPECT_EQ(ShirtOptionIndex(view.Choices()), c.option);
     }
@@ -123,7 +116,7 @@ TEST(ShirtView, TShirtNecklinesEnableTheirDependentControls)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.neckline);
         // Every neckline comes after one that had the V-line checked.
-        const ShirtView view = AfterClicks({TShirt, VLine, ChestPocket, row.neckline});
+        const ShirtView view = AfterClicks<ShirtView>({TShirt, VLine, ChestPocket, row.neckline});
         EXPECT_EQ(view.Enabled(FirstSleeve), row.ribbed);
         EXPECT_EQ(view.Enabled(ChestPocket), row.pocket);
         EXPECT_EQ(view.Enabled(VLine), row.vline);
@@ -136,7 +129,7 @@ TEST(ShirtView, TShirtNecklinesEnableTheirDependentControls)
     }
     // The T-shirt button leaves the controls as the round collar wants them,
     // whatever neckline was chosen before.
-    const ShirtView again = AfterClicks({TShirt, VNeck, TShirt});
+    const ShirtView again = AfterClicks<ShirtView>({TShirt, VNeck, TShirt});
     EXPECT_TRUE(again.Enabled(Placket));
     EXPECT_TRUE(again.Enabled(VLine));
     EXPECT_TRUE(again.Checked(Round));
@@ -164,7 +157,7 @@ TEST(ShirtView, EachGarmentShowsItsOwnButtons)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.garment);
-        const ShirtView view = AfterClicks({TShirt, VNeck, row.garment});
+        const ShirtView view = AfterClicks<ShirtView>({TShirt, VNeck, row.garment});
         for (int id : row.shown) {
             EXPECT_TRUE(view.Shown(id)) << id;
             EXPECT_TRUE(view.Enabled(id)) << id;
@@ -177,13 +170,13 @@ TEST(ShirtView, EachGarmentShowsItsOwnButtons)
             EXPECT_STREQ(view.Label(FirstSleeve), row.firstSleeve);
         }
     }
-    EXPECT_STREQ(AfterClicks({TurtleNeck}).Label(519), "Ribbed bottom");
-    EXPECT_STREQ(AfterClicks({TankTop}).Label(519), "Side Slits");
+    EXPECT_STREQ(AfterClicks<ShirtView>({TurtleNeck}).Label(519), "Ribbed bottom");
+    EXPECT_STREQ(AfterClicks<ShirtView>({TankTop}).Label(519), "Side Slits");
 }
 
 TEST(ShirtView, BackStylingOfTheFittedShirt)
 {
-    ShirtView view = AfterClicks({Darts});
+    ShirtView view = AfterClicks<ShirtView>({Darts});
     EXPECT_EQ(view.BackStyling(), Darts);
     EXPECT_TRUE(view.Checked(Darts));
     EXPECT_FALSE(view.Checked(CenterTucks));
@@ -191,9 +184,9 @@ TEST(ShirtView, BackStylingOfTheFittedShirt)
     EXPECT_EQ(Style.BackStyling, Darts);
     // A shirt button starts again at the center tucks; the loose shirt has
     // no other styling.
-    EXPECT_EQ(AfterClicks({Darts, LooseShirt}).BackStyling(), CenterTucks);
-    EXPECT_EQ(AfterClicks({LooseShirt, InvertedPleat}).BackStyling(), CenterTucks);
-    EXPECT_EQ(AfterClicks({InvertedPleat, TShirt}).BackStyling(), InvertedPleat);
+    EXPECT_EQ(AfterClicks<ShirtView>({Darts, LooseShirt}).BackStyling(), CenterTucks);
+    EXPECT_EQ(AfterClicks<ShirtView>({LooseShirt, InvertedPleat}).BackStyling(), CenterTucks);
+    EXPECT_EQ(AfterClicks<ShirtView>({InvertedPleat, TShirt}).BackStyling(), InvertedPleat);
 }
 
 TEST(ShirtView, ShownPieceAndWhichWayItsPointsRun)
@@ -217,11 +210,11 @@ TEST(ShirtView, ShownPieceAndWhichWayItsPointsRun)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ShirtView view = AfterClicks(c.clicks);
+        const ShirtView view = AfterClicks<ShirtView>(c.clicks);
         EXPECT_EQ(view.ShownPiece(), c.shown);
         EXPECT_EQ(view.PatternIsFront(), c.front);
     }
-    EXPECT_FALSE(AfterClicks({TankTop}).Enabled(SleevePiece));
+    EXPECT_FALSE(AfterClicks<ShirtView>({TankTop}).Enabled(SleevePiece));
 }
 
 TEST(ShirtView, PrintRequest)
@@ -241,7 +234,7 @@ TEST(ShirtView, PrintRequest)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const GarmentPrintRequest r = AfterClicks(c.clicks).PrintRequest();
+        const GarmentPrintRequest r = AfterClicks<ShirtView>(c.clicks).PrintRequest();
         EXPECT_EQ(r.garmentText, c.garment);
         EXPECT_EQ(r.sleeveText, "");
         EXPECT_EQ(r.styleIndex, c.style);
@@ -255,7 +248,7 @@ TEST(ShirtView, PrintRequest)
 
 TEST_F(ShirtViewTest, SelectLoadsTheCaptionAndThePictureName)
 {
-    ShirtView view = AfterClicks({TShirt, Crew, 520, ChestPocket});
+    ShirtView view = AfterClicks<ShirtView>({TShirt, Crew, 520, ChestPocket});
     view.SelectStyle(&caption);
     EXPECT_EQ(Style.CurrentStyleIndex, 33);
     EXPECT_EQ(Style.StyleOptionIndex, 2);
@@ -288,7 +281,7 @@ TEST_F(ShirtViewTest, PiecesDraftTheirRoutines)
     Style.ViewZoom = 10;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ShirtView view = AfterClicks(c.clicks);
+        ShirtView view = AfterClicks<ShirtView>(c.clicks);
         view.SelectStyle(nullptr);
         status.text.clear();
         SetPieceTitle("");
@@ -341,7 +334,7 @@ TEST(ShirtView, CollarPieceOfTheStylesWithACollar)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ShirtView view = AfterClicks(c.clicks);
+        ShirtView view = AfterClicks<ShirtView>(c.clicks);
         const bool offered = collars && !c.arguments.empty();
         EXPECT_EQ(view.Enabled(CollarPiece), offered);
         const std::optional<PieceCall> call = view.PieceCallOf(GarmentPiece::Collar);
